@@ -1,0 +1,76 @@
+#include "GlyphButton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+constexpr int kGap = 4;
+constexpr int kBorder = 2;
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+} // namespace
+
+GlyphButton::GlyphButton(const QString& caption, Glyph glyph, Arrangement arrangement,
+                         QWidget* parent)
+    : QPushButton(caption, parent)
+    , glyph_(glyph)
+    , arrangement_(arrangement) {}
+
+void GlyphButton::setShowsDefaultFrame(bool shows) {
+    if (showsDefaultFrame_ != shows) {
+        showsDefaultFrame_ = shows;
+        update();
+    }
+}
+
+QRect GlyphButton::glyphRect() const {
+    const int top = (height() - kGlyphSize) / 2;
+    if (arrangement_ == Arrangement::GlyphAtFaceEdge) {
+        return {kBorder + 2, top, kGlyphSize, kGlyphSize};
+    }
+    const int captionWidth = fontMetrics().horizontalAdvance(QPushButton::text().remove('&'));
+    const int groupWidth = kGlyphSize + kGap + captionWidth;
+    return {(width() - groupWidth) / 2, top, kGlyphSize, kGlyphSize};
+}
+
+QRect GlyphButton::captionRect() const {
+    const QRect glyph = glyphRect();
+    if (arrangement_ == Arrangement::GlyphAtFaceEdge) {
+        const QRect face = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+        return {glyph.right() + 1, face.top(), face.right() - glyph.right(), face.height()};
+    }
+    const int left = glyph.right() + 1 + kGap;
+    return {left, 0, width() - left, height()};
+}
+
+void GlyphButton::paintCaption(QPainter& painter, const QRect& rect) const {
+    int flags = kCaptionFlags;
+    if (arrangement_ == Arrangement::CentredGroup) {
+        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    }
+    if (!isEnabled()) {
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(rect.translated(1, 1), flags, text());
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+    } else {
+        painter.setPen(palette().color(QPalette::ButtonText));
+    }
+    painter.drawText(rect, flags, text());
+}
+
+void GlyphButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (showsDefaultFrame_) {
+        option.features |= QStyleOptionButton::DefaultButton;
+    }
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    PaintGlyph(painter, glyph_, glyphRect().topLeft(), isEnabled());
+    paintCaption(painter, captionRect());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}

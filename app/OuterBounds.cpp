@@ -1,0 +1,47 @@
+#include "OuterBounds.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+QMargins FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
+void OuterBounds::apply(QWidget* window, const QRect& outer) {
+    window->move(outer.topLeft()); // a top-level window's position is its frame's
+    new OuterBounds(window, outer);
+}
+
+OuterBounds::OuterBounds(QWidget* window, const QRect& outer)
+    : QObject(window)
+    , window_(window)
+    , outerSize_(outer.size()) {
+    window_->resize(outerSize_);
+    window_->installEventFilter(this);
+}
+
+bool OuterBounds::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == window_ &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        fitClientToFrame();
+    }
+    return false;
+}
+
+// Only the first frame the window gets is fitted: later sizes are the user's.
+void OuterBounds::fitClientToFrame() {
+    const QMargins frame = FrameOf(*window_);
+    if (frame.isNull()) {
+        return;
+    }
+    window_->resize(outerSize_.shrunkBy(frame));
+    window_->removeEventFilter(this);
+}

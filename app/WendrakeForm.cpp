@@ -1,0 +1,244 @@
+#include "WendrakeForm.h"
+
+#include "Fonts.h"
+#include "GlyphButton.h"
+#include "ListBox.h"
+#include "MainWindowLayout.h"
+#include "OkCommand.h"
+#include "OuterBounds.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace {
+
+constexpr Rgb kSilver{192, 192, 192};
+constexpr int kYearLength = 4;
+
+const QStringList& MonthNames() {
+    static const QStringList names{"January",   "February", "March",    "April",
+                                   "May",       "June",     "July",     "August",
+                                   "September", "October",  "November", "December"};
+    return names;
+}
+
+QStringList DayNumbers() {
+    QStringList days;
+    for (int day = 1; day <= 31; ++day) {
+        days << QString::number(day);
+    }
+    return days;
+}
+
+template <typename Widget> Widget* Placed(Widget* widget, const char* name, const QRect& rect) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QLabel* StaticText(const QString& text, QWidget* client) {
+    auto* label = new QLabel(text, client);
+    // Filled with the window's colour, which it inherits and so follows.
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+bool IsEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+bool OnlyKeypad(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+TWendrakeForm::TWendrakeForm(QWidget* parent)
+    : QMainWindow(parent)
+    , alertSound_(&QApplication::beep) {
+    setWindowTitle(QStringLiteral("Brisklane's Wendrake"));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFont(Fonts::system());
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+    createControls(client_);
+    createMenu();
+    setWindowColour(kSilver);
+
+    OuterBounds::apply(this, MainWindowLayout::OuterBounds);
+
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { showDefaultFrameFor(now); });
+    MonthListBox->setFocus();
+    showDefaultFrameFor(MonthListBox);
+}
+
+void TWendrakeForm::createControls(QWidget* client) {
+    using namespace MainWindowLayout;
+    using Arrangement = GlyphButton::Arrangement;
+
+    this->MonthListBox =
+        Placed(new ListBox(MonthNames(), client), "MonthListBox", MainWindowLayout::MonthListBox);
+    this->DateListBox =
+        Placed(new ListBox(DayNumbers(), client), "DateListBox", MainWindowLayout::DateListBox);
+    this->YearEdit = Placed(new QLineEdit(client), "YearEdit", MainWindowLayout::YearEdit);
+    this->YearEdit->setMaxLength(kYearLength);
+    this->OKbutt =
+        Placed(new GlyphButton("OK", Glyph::CheckMark, Arrangement::CentredGroup, client), "OKbutt",
+               MainWindowLayout::OKbutt);
+    this->CloseButt =
+        Placed(new GlyphButton("&Close", Glyph::OpenDoor, Arrangement::CentredGroup, client),
+               "CloseButt", MainWindowLayout::CloseButt);
+    this->HelpButt =
+        Placed(new GlyphButton("&Help", Glyph::QuestionMark, Arrangement::CentredGroup, client),
+               "HelpButt", MainWindowLayout::HelpButt);
+    this->MonthLabel =
+        Placed(StaticText("Select a Month:", client), "MonthLabel", MainWindowLayout::MonthLabel);
+    this->DateLabel =
+        Placed(StaticText("Select a Date:", client), "DateLabel", MainWindowLayout::DateLabel);
+    this->YearLabel = Placed(StaticText("Enter a Year between 1901 and 2099:", client), "YearLabel",
+                             MainWindowLayout::YearLabel);
+    this->MessageLabel =
+        Placed(StaticText(QString(), client), "MessageLabel", MainWindowLayout::MessageLabel);
+
+    setTabOrder(this->MonthListBox, this->DateListBox);
+    setTabOrder(this->DateListBox, this->YearEdit);
+    setTabOrder(this->YearEdit, this->OKbutt);
+    setTabOrder(this->OKbutt, this->CloseButt);
+    setTabOrder(this->CloseButt, this->HelpButt);
+
+    connect(this->OKbutt, &QPushButton::clicked, this, &TWendrakeForm::OKbuttClick);
+    connect(this->CloseButt, &QPushButton::clicked, this, &QWidget::close);
+    connect(this->HelpButt, &QPushButton::clicked, this, &TWendrakeForm::WhatdoClick);
+}
+
+void TWendrakeForm::createMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    FileMenuItem = bar->addMenu(QStringLiteral("&File"));
+    FileMenuItem->setObjectName(QStringLiteral("FileMenuItem"));
+    Exit2 = FileMenuItem->addAction(QStringLiteral("Exit"), this, &TWendrakeForm::CloseButtClick);
+    Exit2->setObjectName(QStringLiteral("Exit2"));
+
+    Help1 = bar->addMenu(QStringLiteral("H&elp"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Whatdo = Help1->addAction(QStringLiteral("&What do I do?"), this, &TWendrakeForm::WhatdoClick);
+    Whatdo->setObjectName(QStringLiteral("Whatdo"));
+    About = Help1->addAction(QStringLiteral("&About Wendrake"), this, &TWendrakeForm::AboutClick);
+    About->setObjectName(QStringLiteral("About"));
+}
+
+void TWendrakeForm::setAlertSound(std::function<void()> sound) {
+    alertSound_ = std::move(sound);
+}
+
+int TWendrakeForm::monthIndex() const {
+    return MonthListBox->selectedIndex();
+}
+void TWendrakeForm::setMonthIndex(int index) {
+    MonthListBox->setSelectedIndex(index);
+}
+int TWendrakeForm::dateIndex() const {
+    return DateListBox->selectedIndex();
+}
+void TWendrakeForm::setDateIndex(int index) {
+    DateListBox->setSelectedIndex(index);
+}
+
+std::u16string TWendrakeForm::yearText() const {
+    return YearEdit->text().toStdU16String();
+}
+
+void TWendrakeForm::setYearText(std::u16string_view text) {
+    YearEdit->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TWendrakeForm::setAnswerLine(std::string_view sentence) {
+    MessageLabel->setText(
+        QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size())));
+    const QSize minimum = MainWindowLayout::MessageLabel.size();
+    MessageLabel->resize(std::max(minimum.width(), MessageLabel->sizeHint().width()),
+                         minimum.height());
+}
+
+void TWendrakeForm::setWindowColour(Rgb colour) {
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+    client_->setPalette(palette);
+}
+
+void TWendrakeForm::showModal(MessageDialog) {}
+
+void TWendrakeForm::beep() {
+    alertSound_();
+}
+
+void TWendrakeForm::OKbuttClick() {
+    OkCommand command(*this);
+    command.run();
+}
+
+void TWendrakeForm::CloseButtClick() {
+    close();
+}
+
+void TWendrakeForm::WhatdoClick() {}
+
+void TWendrakeForm::AboutClick() {}
+
+GlyphButton* TWendrakeForm::focusedButton() const {
+    for (GlyphButton* button : {OKbutt, CloseButt, HelpButt}) {
+        if (button->hasFocus()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Outside a dialog Qt gives no default button, so the window routes Enter itself: to the
+// focused button, or from the lists and the year box to OK. Shift or Ctrl presses nothing.
+void TWendrakeForm::keyPressEvent(QKeyEvent* event) {
+    if (IsEnter(*event) && OnlyKeypad(event->modifiers())) {
+        GlyphButton* focused = focusedButton();
+        (focused ? focused : OKbutt)->click();
+        return;
+    }
+    if (pressButtonByAccessLetter(*event)) {
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// While a button has the focus, the access letter alone presses its button.
+bool TWendrakeForm::pressButtonByAccessLetter(const QKeyEvent& event) {
+    if (!focusedButton() || (event.modifiers() & ~Qt::ShiftModifier) != Qt::NoModifier) {
+        return false;
+    }
+    for (GlyphButton* button : {CloseButt, HelpButt}) {
+        if (QKeySequence::mnemonic(button->text()) == QKeySequence(Qt::ALT | event.key())) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TWendrakeForm::showDefaultFrameFor(const QWidget* focused) {
+    if (focused && focused->window() != this) {
+        return;
+    }
+    GlyphButton* pressedByEnter = focusedButton() ? focusedButton() : OKbutt;
+    for (GlyphButton* button : {OKbutt, CloseButt, HelpButt}) {
+        button->setShowsDefaultFrame(button == pressedByEnter);
+    }
+}
+
+// The main window's end is the program's end, whatever other window is open.
+void TWendrakeForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit(); // closes every other window and leaves every event loop
+}

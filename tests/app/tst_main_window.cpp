@@ -1,0 +1,446 @@
+#include "Calendar.h"
+#include "DayNumber.h"
+#include "Fonts.h"
+#include "MainWindowDriver.h"
+
+#include <QClipboard>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace {
+
+using Buttons = QList<QString>;
+
+const char* const kButtons[] = {"OKbutt", "CloseButt", "HelpButt"};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> windows_;
+    MainWindowDriver ui_;
+    int beeps_ = 0;
+
+    // Which buttons were pressed while `action` ran. An access key presses its button for a
+    // moment, so this waits until every button is up again.
+    Buttons pressedDuring(const std::function<void()>& action) {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const char* name : kButtons) {
+            spies.push_back(std::make_unique<QSignalSpy>(ui_.button(name), &QPushButton::clicked));
+        }
+        action();
+        const bool settled = QTest::qWaitFor([this] {
+            return std::none_of(std::begin(kButtons), std::end(kButtons),
+                                [this](const char* name) { return ui_.button(name)->isDown(); });
+        });
+        Buttons pressed;
+        if (!settled) {
+            pressed << "a button stayed down";
+        }
+        for (std::size_t i = 0; i < spies.size(); ++i) {
+            if (!spies[i]->isEmpty()) {
+                pressed << kButtons[i];
+            }
+        }
+        return pressed;
+    }
+
+private slots:
+    void initTestCase() {
+        windows_ = std::make_unique<WindowSet>();
+        ui_ = MainWindowDriver{};
+        ui_.form->setAlertSound([this] { ++beeps_; });
+        ui_.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
+    }
+
+    void init() {
+        ui_.reset();
+        beeps_ = 0;
+    }
+
+    // Runs first, on the window as the program starts.
+    void startState() {
+        QCOMPARE(ui_.form->windowTitle(), QString("Brisklane's Wendrake"));
+        QCOMPARE(ui_.months()->selectedIndex(), -1);
+        QCOMPARE(ui_.dates()->selectedIndex(), -1);
+        QCOMPARE(ui_.year()->text(), QString());
+        QCOMPARE(ui_.answer()->text(), QString());
+        QCOMPARE(ui_.windowColour(), QColor(192, 192, 192));
+        QCOMPARE(QApplication::focusWidget(), ui_.months());
+        QCOMPARE(DayNumber, std::int16_t(0));
+        QCOMPARE(ui_.form->frameGeometry().topLeft(), QPoint(224, 116));
+        QCOMPARE(ui_.form->frameGeometry().size(), QSize(526, 365));
+    }
+
+    void controlsStandInPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("MonthListBox") << "MonthListBox" << QRect(128, 40, 121, 97);
+        QTest::newRow("DateListBox") << "DateListBox" << QRect(368, 40, 57, 97);
+        QTest::newRow("YearEdit") << "YearEdit" << QRect(288, 160, 121, 24);
+        QTest::newRow("OKbutt") << "OKbutt" << QRect(64, 208, 89, 33);
+        QTest::newRow("CloseButt") << "CloseButt" << QRect(208, 208, 89, 33);
+        QTest::newRow("HelpButt") << "HelpButt" << QRect(352, 208, 89, 33);
+        QTest::newRow("MonthLabel") << "MonthLabel" << QRect(16, 40, 100, 16);
+        QTest::newRow("DateLabel") << "DateLabel" << QRect(264, 40, 90, 16);
+        QTest::newRow("YearLabel") << "YearLabel" << QRect(32, 160, 243, 16);
+        QTest::newRow("MessageLabel") << "MessageLabel" << QRect(125, 255, 4, 16);
+    }
+    void controlsStandInPlace() {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        const QWidget* widget = ui_.control(qPrintable(name));
+        QCOMPARE(widget->parentWidget(), ui_.control("ClientArea"));
+        QCOMPARE(ui_.control("ClientArea")->y(), ui_.form->menuBar()->geometry().bottom() + 1);
+        QCOMPARE(widget->geometry(), rect);
+        const QSize before = ui_.form->size();
+        ui_.form->resize(800, 600);
+        QCOMPARE(widget->geometry(), rect);
+        ui_.form->resize(before);
+    }
+
+    void listsHoldTheirItems() {
+        QStringList months;
+        for (int row = 0; row < ui_.months()->count(); ++row) {
+            months << ui_.months()->item(row)->text();
+            QCOMPARE(ui_.months()->visualItemRect(ui_.months()->item(row)).height(), 16);
+        }
+        QCOMPARE(months,
+                 QStringList({"January", "February", "March", "April", "May", "June", "July",
+                              "August", "September", "October", "November", "December"}));
+        QCOMPARE(ui_.dates()->count(), 31);
+        for (int row = 0; row < 31; ++row) {
+            QCOMPARE(ui_.dates()->item(row)->text(), QString::number(row + 1));
+        }
+        QCOMPARE(ui_.months()->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!ui_.months()->isSortingEnabled());
+    }
+
+    void tabVisitsTheControlsInOrder() {
+        const QStringList expected{"DateListBox", "YearEdit", "OKbutt",
+                                   "CloseButt",   "HelpButt", "MonthListBox"};
+        for (const QString& name : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+
+    void firstDownSelectsTheFirstItem() {
+        QTest::keyClick(ui_.months(), Qt::Key_Down);
+        QCOMPARE(ui_.months()->selectedIndex(), 0);
+        QTest::keyClick(ui_.months(), Qt::Key_Down);
+        QCOMPARE(ui_.months()->selectedIndex(), 1);
+        QTest::keyClick(ui_.months(), Qt::Key_End);
+        QCOMPARE(ui_.months()->selectedIndex(), 11);
+        QVERIFY(ui_.months()->viewport()->rect().contains(
+            ui_.months()->visualItemRect(ui_.months()->item(11))));
+    }
+
+    void yearBoxTakesFourCharacters() {
+        ui_.year()->setFocus();
+        QTest::keyClicks(ui_.year(), "20001");
+        QCOMPARE(ui_.year()->text(), QString("2000"));
+        ui_.year()->clear();
+        QApplication::clipboard()->setText("123456");
+        ui_.year()->paste();
+        QCOMPARE(ui_.year()->text(), QString("1234"));
+    }
+
+    void yearBoxSelectsItsTextOnKeyboardFocus() {
+        ui_.form->setYearText(u"1999");
+        ui_.dates()->setFocus();
+        QTest::keyClick(ui_.dates(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui_.year());
+        QCOMPARE(ui_.year()->selectedText(), QString("1999"));
+        QTest::keyClicks(ui_.year(), "2000");
+        QCOMPARE(ui_.year()->text(), QString("2000"));
+    }
+
+    void enterAndEscape_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<Buttons>("pressed");
+        const int none = Qt::NoModifier;
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("Return in month list")
+            << "MonthListBox" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
+        QTest::newRow("keypad Enter in date list")
+            << "DateListBox" << int(Qt::Key_Enter) << keypad << Buttons{"OKbutt"};
+        QTest::newRow("Return in year box")
+            << "YearEdit" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
+        QTest::newRow("Return on OK")
+            << "OKbutt" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
+        QTest::newRow("Return on Close")
+            << "CloseButt" << int(Qt::Key_Return) << none << Buttons{"CloseButt"};
+        QTest::newRow("keypad Enter on Help")
+            << "HelpButt" << int(Qt::Key_Enter) << keypad << Buttons{"HelpButt"};
+        QTest::newRow("Shift+Return in list")
+            << "MonthListBox" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << Buttons{};
+        QTest::newRow("Ctrl+Return in year box")
+            << "YearEdit" << int(Qt::Key_Return) << int(Qt::ControlModifier) << Buttons{};
+        QTest::newRow("Shift+Return on Help")
+            << "HelpButt" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << Buttons{};
+        QTest::newRow("Ctrl+keypad Enter on OK")
+            << "OKbutt" << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier)
+            << Buttons{};
+        QTest::newRow("Escape in list")
+            << "MonthListBox" << int(Qt::Key_Escape) << none << Buttons{};
+        QTest::newRow("Escape on a button")
+            << "CloseButt" << int(Qt::Key_Escape) << none << Buttons{};
+    }
+    void enterAndEscape() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(Buttons, pressed);
+        QWidget* target = ui_.control(qPrintable(focus));
+        target->setFocus();
+        const Buttons actual = pressedDuring(
+            [&] { QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
+        QCOMPARE(actual, pressed);
+    }
+
+    void enterFrameMarksTheButtonEnterWouldPress_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("framed");
+        QTest::newRow("month list") << "MonthListBox"
+                                    << "OKbutt";
+        QTest::newRow("year box") << "YearEdit"
+                                  << "OKbutt";
+        QTest::newRow("Close") << "CloseButt"
+                               << "CloseButt";
+        QTest::newRow("Help") << "HelpButt"
+                              << "HelpButt";
+        QTest::newRow("OK") << "OKbutt"
+                            << "OKbutt";
+    }
+    void enterFrameMarksTheButtonEnterWouldPress() {
+        QFETCH(QString, focus);
+        QFETCH(QString, framed);
+        ui_.control(qPrintable(focus))->setFocus();
+        for (const char* name : kButtons) {
+            QCOMPARE(ui_.button(name)->showsDefaultFrame(), framed == name);
+        }
+    }
+
+    void accessLetters_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<Buttons>("pressed");
+        const int alt = Qt::AltModifier;
+        QTest::newRow("Alt+C in month list")
+            << "MonthListBox" << int(Qt::Key_C) << alt << Buttons{"CloseButt"};
+        QTest::newRow("Alt+H in year box")
+            << "YearEdit" << int(Qt::Key_H) << alt << Buttons{"HelpButt"};
+        QTest::newRow("Alt+H on OK") << "OKbutt" << int(Qt::Key_H) << alt << Buttons{"HelpButt"};
+        QTest::newRow("c on OK") << "OKbutt" << int(Qt::Key_C) << int(Qt::NoModifier)
+                                 << Buttons{"CloseButt"};
+        QTest::newRow("H on Close")
+            << "CloseButt" << int(Qt::Key_H) << int(Qt::ShiftModifier) << Buttons{"HelpButt"};
+        QTest::newRow("h on Help")
+            << "HelpButt" << int(Qt::Key_H) << int(Qt::NoModifier) << Buttons{"HelpButt"};
+        QTest::newRow("c in date list")
+            << "DateListBox" << int(Qt::Key_C) << int(Qt::NoModifier) << Buttons{};
+        QTest::newRow("h in year box")
+            << "YearEdit" << int(Qt::Key_H) << int(Qt::NoModifier) << Buttons{};
+        QTest::newRow("Ctrl+C on OK")
+            << "OKbutt" << int(Qt::Key_C) << int(Qt::ControlModifier) << Buttons{};
+    }
+    void accessLetters() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(Buttons, pressed);
+        QWidget* target = ui_.control(qPrintable(focus));
+        target->setFocus();
+        const Buttons actual = pressedDuring(
+            [&] { QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
+        QCOMPARE(actual, pressed);
+    }
+
+    void plainLettersGoToTheInputs() {
+        ui_.year()->setFocus();
+        QTest::keyClick(ui_.year(), Qt::Key_C);
+        QCOMPARE(ui_.year()->text(), QString("c"));
+        ui_.months()->setFocus();
+        QTest::keyClick(ui_.months(), Qt::Key_N, Qt::ShiftModifier);
+        QCOMPARE(ui_.months()->selectedIndex(), 10); // November
+    }
+
+    void keyboardAloneGivesTheAnswer_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("year");
+        for (const int year : {1901, 1904, 1999, 2000, 2099}) {
+            for (int month = 1; month <= 12; ++month) {
+                for (const int day : {1, 15, 28, 29, 30, 31}) {
+                    if (day <= DaysInMonth(year, month)) {
+                        QTest::addRow("%d-%d-%d", year, month, day) << month << day << year;
+                    }
+                }
+            }
+        }
+    }
+    void keyboardAloneGivesTheAnswer() {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, year);
+        ui_.typeDate(month, day, QString::number(year));
+        QCOMPARE(ui_.months()->selectedIndex(), month - 1);
+        QCOMPARE(ui_.dates()->selectedIndex(), day - 1);
+        const ExpectedAnswer expected = ExpectedAnswerFor(ChronoWeekday(year, month, day));
+        QCOMPARE(ui_.answer()->text(), QString(expected.sentence));
+        QCOMPARE(ui_.windowColour(), QColor(expected.red, expected.green, expected.blue));
+    }
+
+    // The whole range through the real window's inputs and its OK button.
+    void everyDateThroughTheOkButton() {
+        for (int year = 1901; year <= 2099; ++year) {
+            ui_.form->setYearText(QString::number(year).toStdU16String());
+            for (int month = 1; month <= 12; ++month) {
+                ui_.form->setMonthIndex(month - 1);
+                for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+                    ui_.form->setDateIndex(day - 1);
+                    ui_.button("OKbutt")->click();
+                    const ExpectedAnswer expected =
+                        ExpectedAnswerFor(ChronoWeekday(year, month, day));
+                    if (ui_.answer()->text() != QLatin1String(expected.sentence) ||
+                        ui_.windowColour() != QColor(expected.red, expected.green, expected.blue)) {
+                        QFAIL(qPrintable(QString("%1-%2-%3").arg(year).arg(month).arg(day)));
+                    }
+                }
+            }
+        }
+        QCOMPARE(beeps_, 0);
+    }
+
+    void staticTextsFollowTheWindowColour() {
+        ui_.typeDate(1, 1, "2000"); // a Saturday: fuchsia
+        const QColor fuchsia(255, 0, 255);
+        QCOMPARE(ui_.windowColour(), fuchsia);
+        for (const char* name : {"MonthLabel", "DateLabel", "YearLabel", "MessageLabel"}) {
+            const QLabel* label = ui_.control<QLabel>(name);
+            QVERIFY(label->autoFillBackground());
+            QCOMPARE(label->palette().color(QPalette::Window), fuchsia);
+        }
+        for (const char* name : {"MonthListBox", "DateListBox", "YearEdit"}) {
+            QCOMPARE(ui_.control(name)->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+        for (const char* name : kButtons) {
+            QCOMPARE(ui_.button(name)->palette().color(QPalette::Button),
+                     QApplication::palette().color(QPalette::Button));
+        }
+    }
+
+    void answerLineGrowsToTheRight() {
+        ui_.typeDate(3, 3, "1999"); // a Wednesday, the longest sentence
+        const QLabel* answer = ui_.answer();
+        QCOMPARE(answer->pos(), QPoint(125, 255));
+        QCOMPARE(answer->height(), 16);
+        QVERIFY(answer->width() >= answer->fontMetrics().horizontalAdvance(answer->text()));
+    }
+
+    void textsFitTheirPlacesInTheStandInFont() {
+        QCOMPARE(QFontInfo(ui_.control("ClientArea")->font()).family(),
+                 QString(Fonts::kStandInFamily));
+        QCOMPARE(QFontInfo(ui_.control("ClientArea")->font()).pixelSize(), 13);
+        for (const char* name : {"MonthLabel", "DateLabel", "YearLabel"}) {
+            const QLabel* label = ui_.control<QLabel>(name);
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
+            QVERIFY2(metrics.height() <= label->height(), name);
+        }
+        for (const char* name : kButtons) {
+            const GlyphButton* button = ui_.button(name);
+            QVERIFY2(button->rect().contains(button->glyphRect()), name);
+            const int caption = button->fontMetrics().horizontalAdvance(button->text().remove('&'));
+            QVERIFY2(button->glyphRect().right() + 4 + caption < button->width() - 4, name);
+        }
+    }
+
+    void glyphsStandLeftOfCaptionsAsOneGroup() {
+        const GlyphButton* close = ui_.button("CloseButt");
+        const QRect glyph = close->glyphRect();
+        QCOMPARE(glyph.size(), QSize(18, 18));
+        const int caption = close->fontMetrics().horizontalAdvance("Close");
+        const int group = 18 + 4 + caption;
+        QVERIFY(qAbs(glyph.left() - (close->width() - group) / 2) <= 1);
+        QCOMPARE(glyph.top(), (close->height() - 18) / 2);
+    }
+
+    void disabledGlyphIsGreyed() {
+        GlyphButton* ok = ui_.button("OKbutt");
+        const auto greenPixels = [ok] {
+            // Inside the face only: the window's colour shows at the rounded corners.
+            const QImage image = ok->grab().toImage();
+            int count = 0;
+            for (int y = 3; y < image.height() - 3; ++y) {
+                for (int x = 3; x < image.width() - 3; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.green() > 90 && c.red() < 60 && c.blue() < 60;
+                }
+            }
+            return count;
+        };
+        QVERIFY(greenPixels() > 10);
+        ok->setEnabled(false);
+        const int whileDisabled = greenPixels();
+        ok->setEnabled(true);
+        QCOMPARE(whileDisabled, 0);
+    }
+
+    void menuBarOffersItsItems() {
+        const QMenuBar* bar = ui_.control<QMenuBar>("MainMenu1");
+        QStringList titles;
+        for (const QAction* action : bar->actions()) {
+            titles << action->text();
+        }
+        QCOMPARE(titles, QStringList({"&File", "H&elp"}));
+        QCOMPARE(ui_.control<QMenu>("FileMenuItem")->actions().first()->text(), QString("Exit"));
+        const QList<QAction*> help = ui_.control<QMenu>("Help1")->actions();
+        QCOMPARE(help.size(), 2);
+        QCOMPARE(help[0]->text(), QString("&What do I do?"));
+        QCOMPARE(help[1]->text(), QString("&About Wendrake"));
+    }
+
+    // Opening File must not end the program before Exit can be chosen.
+    void openingFileKeepsTheWindow() {
+        QMenu* file = ui_.control<QMenu>("FileMenuItem");
+        file->popup(ui_.form->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        QVERIFY(ui_.form->isVisible());
+        file->hide();
+    }
+
+    void closingEndsTheEventLoopAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Close button") << "CloseButt";
+        QTest::newRow("Exit item") << "Exit2";
+        QTest::newRow("frame") << "frame";
+    }
+    // The program's own event loop, as main runs it.
+    void closingEndsTheEventLoopAtOnce() {
+        QFETCH(QString, how);
+        QTimer::singleShot(0, ui_.form, [&] {
+            if (how == "CloseButt") {
+                ui_.button("CloseButt")->click();
+            } else if (how == "Exit2") {
+                ui_.form->findChild<QAction*>("Exit2")->trigger();
+            } else {
+                ui_.form->close();
+            }
+        });
+        QTimer watchdog;
+        watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!ui_.form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

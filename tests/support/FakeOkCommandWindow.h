@@ -1,0 +1,45 @@
+#pragma once
+
+#include "OkCommandWindow.h"
+
+#include <string>
+#include <vector>
+
+// Stands in for the main window: holds the inputs and records what the command did to it.
+class FakeOkCommandWindow : public OkCommandWindow {
+public:
+    int month = -1;
+    int date = -1;
+    std::u16string year;
+    std::string answerLine;
+    Rgb colour{192, 192, 192};
+    // Every beep and dialog, in order: "beep" or the dialog's name.
+    std::vector<std::string> events;
+
+    int monthIndex() const override { return month; }
+    void setMonthIndex(int index) override { month = index; }
+    int dateIndex() const override { return date; }
+    void setDateIndex(int index) override { date = index; }
+    std::u16string yearText() const override { return year; }
+    void setYearText(std::u16string_view text) override { year = text; }
+    void setAnswerLine(std::string_view sentence) override { answerLine = sentence; }
+    void setWindowColour(Rgb c) override { colour = c; }
+    void showModal(MessageDialog dialog) override { events.push_back(NameOf(dialog)); }
+    void beep() override { events.emplace_back("beep"); }
+
+    static std::string NameOf(MessageDialog dialog) {
+        switch (dialog) {
+        case MessageDialog::mdyWendrake:
+            return "mdyWendrake";
+        case MessageDialog::YearWendrake:
+            return "YearWendrake";
+        case MessageDialog::AJSNWendrake:
+            return "AJSNWendrake";
+        case MessageDialog::FebWendrake:
+            return "FebWendrake";
+        case MessageDialog::NoLettersForm:
+            return "NoLettersForm";
+        }
+        return "?";
+    }
+};

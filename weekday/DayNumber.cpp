@@ -1,0 +1,3 @@
+#include "DayNumber.h"
+
+std::int16_t DayNumber = 0;

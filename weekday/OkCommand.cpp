@@ -1,0 +1,74 @@
+#include "OkCommand.h"
+
+#include "AnswerTable.h"
+#include "DayNumber.h"
+#include "FirstWeekdayTable.h"
+#include "InputChecks.h"
+#include "YearToInt.h"
+
+namespace {
+constexpr int kJuly = 6;
+}
+
+void OkCommand::run() {
+    bool failed = false;
+    try {
+        runSteps();
+    } catch (...) {
+        failed = true; // whatever failed, the user is told the same way
+    }
+    // Outside the handler, so that the dialog's event loop does not run inside it.
+    if (failed) {
+        takeErrorPath();
+    }
+}
+
+void OkCommand::runSteps() {
+    const std::u16string yearText = window_.yearText();
+    const int month = window_.monthIndex();
+    const int date = window_.dateIndex();
+
+    if (InputMissing(yearText, month, date)) {
+        refuse(MessageDialog::mdyWendrake);
+        return;
+    }
+    const std::int16_t year = YearToInt(yearText);
+    if (const auto refusal = RefusalOf(year, month, date)) {
+        refuse(*refusal);
+        return;
+    }
+
+    const auto weekday = month <= kJuly ? FindFirstWeekday(month, year) : OKbutt2(year);
+    if (!weekday) {
+        return; // the checks let through only dates the table holds
+    }
+    DayNumber = static_cast<std::int16_t>(*weekday + date + 1);
+    ShowAnswer();
+}
+
+std::optional<WeekdayCode> OkCommand::OKbutt2(std::int16_t year) {
+    return FindFirstWeekday(window_.monthIndex(), year);
+}
+
+// A refusal shows the answer of the last successful command again, which is what the
+// window already shows.
+void OkCommand::refuse(MessageDialog dialog) {
+    window_.beep();
+    window_.showModal(dialog);
+    ShowAnswer();
+}
+
+void OkCommand::takeErrorPath() {
+    window_.beep();
+    window_.showModal(MessageDialog::NoLettersForm);
+    window_.setYearText(u"");
+    window_.setMonthIndex(-1);
+    window_.setDateIndex(-1);
+}
+
+void OkCommand::ShowAnswer() {
+    if (const auto answer = AnswerFor(DayNumber)) {
+        window_.setAnswerLine(answer->sentence);
+        window_.setWindowColour(answer->colour);
+    }
+}

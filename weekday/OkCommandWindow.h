@@ -1,0 +1,27 @@
+#pragma once
+
+#include "AnswerTable.h"
+#include "MessageDialog.h"
+
+#include <string>
+#include <string_view>
+
+// What the OK command needs of the main window. An index is -1 when nothing is selected;
+// setting -1 clears the selection.
+class OkCommandWindow {
+public:
+    virtual int monthIndex() const = 0;
+    virtual void setMonthIndex(int index) = 0;
+    virtual int dateIndex() const = 0;
+    virtual void setDateIndex(int index) = 0;
+    virtual std::u16string yearText() const = 0;
+    virtual void setYearText(std::u16string_view text) = 0;
+    virtual void setAnswerLine(std::string_view sentence) = 0;
+    virtual void setWindowColour(Rgb colour) = 0;
+    // Returns when the dialog has been closed, however that was done.
+    virtual void showModal(MessageDialog dialog) = 0;
+    virtual void beep() = 0;
+
+protected:
+    ~OkCommandWindow() = default;
+};
