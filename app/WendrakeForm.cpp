@@ -1,11 +1,17 @@
 #include "WendrakeForm.h"
 
+#include "AJSNWendrake.h"
+#include "FebWendrake.h"
 #include "Fonts.h"
 #include "GlyphButton.h"
 #include "ListBox.h"
 #include "MainWindowLayout.h"
+#include "NoLettersForm.h"
 #include "OkCommand.h"
 #include "OuterBounds.h"
+#include "WindowSet.h"
+#include "YearWendrake.h"
+#include "mdyWendrake.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,10 +77,12 @@ TWendrakeForm::TWendrakeForm(QWidget* parent)
 
     OuterBounds::apply(this, MainWindowLayout::OuterBounds);
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { showDefaultFrameFor(now); });
+    for (QWidget* control : std::initializer_list<QWidget*>{MonthListBox, DateListBox, YearEdit,
+                                                            OKbutt, CloseButt, HelpButt}) {
+        control->installEventFilter(this);
+    }
     MonthListBox->setFocus();
-    showDefaultFrameFor(MonthListBox);
+    markDefaultButton();
 }
 
 void TWendrakeForm::createControls(QWidget* client) {
@@ -171,7 +179,27 @@ void TWendrakeForm::setWindowColour(Rgb colour) {
     client_->setPalette(palette);
 }
 
-void TWendrakeForm::showModal(MessageDialog) {}
+void TWendrakeForm::showModal(MessageDialog dialog) {
+    QDialog* window = nullptr;
+    switch (dialog) {
+    case MessageDialog::mdyWendrake:
+        window = mdyWendrake;
+        break;
+    case MessageDialog::YearWendrake:
+        window = YearWendrake;
+        break;
+    case MessageDialog::AJSNWendrake:
+        window = AJSNWendrake;
+        break;
+    case MessageDialog::FebWendrake:
+        window = FebWendrake;
+        break;
+    case MessageDialog::NoLettersForm:
+        window = NoLettersForm;
+        break;
+    }
+    window->exec();
+}
 
 void TWendrakeForm::beep() {
     alertSound_();
@@ -227,10 +255,14 @@ bool TWendrakeForm::pressButtonByAccessLetter(const QKeyEvent& event) {
     return false;
 }
 
-void TWendrakeForm::showDefaultFrameFor(const QWidget* focused) {
-    if (focused && focused->window() != this) {
-        return;
+bool TWendrakeForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        markDefaultButton();
     }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TWendrakeForm::markDefaultButton() {
     GlyphButton* pressedByEnter = focusedButton() ? focusedButton() : OKbutt;
     for (GlyphButton* button : {OKbutt, CloseButt, HelpButt}) {
         button->setShowsDefaultFrame(button == pressedByEnter);

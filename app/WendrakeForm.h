@@ -44,13 +44,15 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls(QWidget* client);
     void createMenu();
     GlyphButton* focusedButton() const;
     bool pressButtonByAccessLetter(const QKeyEvent& event);
-    void showDefaultFrameFor(const QWidget* focused);
+    // Marks the button that Enter would press now.
+    void markDefaultButton();
 
     QWidget* client_ = nullptr;
     ListBox* MonthListBox = nullptr;

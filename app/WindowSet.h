@@ -3,11 +3,22 @@
 #include <memory>
 
 class TWendrakeForm;
+class TmdyWendrake;
+class TYearWendrake;
+class TAJSNWendrake;
+class TFebWendrake;
+class TNoLettersForm;
 
 // The program's windows, reachable for the whole run.
 extern TWendrakeForm* WendrakeForm;
+extern TmdyWendrake* mdyWendrake;
+extern TYearWendrake* YearWendrake;
+extern TAJSNWendrake* AJSNWendrake;
+extern TFebWendrake* FebWendrake;
+extern TNoLettersForm* NoLettersForm;
 
-// Creates every window the program shows, once, in a fixed order, hidden; destroys them
+// Creates every window the program shows, once, in a fixed order, the main window first;
+// the others are its children, hidden until a command shows them. All are destroyed
 // together at the end.
 class WindowSet {
 public:

@@ -2,6 +2,7 @@
 #include "DayNumber.h"
 #include "Fonts.h"
 #include "MainWindowDriver.h"
+#include "ModalRecorder.h"
 
 #include <QClipboard>
 #include <QMenuBar>
@@ -20,7 +21,7 @@ class TestMainWindow : public QObject {
 
     std::unique_ptr<WindowSet> windows_;
     MainWindowDriver ui_;
-    int beeps_ = 0;
+    ModalRecorder user_; // presses OK on every dialog a test opens by the way
 
     // Which buttons were pressed while `action` ran. An access key presses its button for a
     // moment, so this waits until every button is up again.
@@ -50,14 +51,14 @@ private slots:
     void initTestCase() {
         windows_ = std::make_unique<WindowSet>();
         ui_ = MainWindowDriver{};
-        ui_.form->setAlertSound([this] { ++beeps_; });
+        ui_.form->setAlertSound(user_.beeper());
         ui_.form->show();
         QVERIFY(QTest::qWaitForWindowActive(ui_.form));
     }
 
     void init() {
         ui_.reset();
-        beeps_ = 0;
+        user_.events.clear();
     }
 
     // Runs first, on the window as the program starts.
@@ -315,7 +316,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(beeps_, 0);
+        QCOMPARE(user_.events, QStringList());
     }
 
     void staticTextsFollowTheWindowColour() {

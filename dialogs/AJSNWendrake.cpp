@@ -1,0 +1,15 @@
+#include "AJSNWendrake.h"
+
+TAJSNWendrake::TAJSNWendrake(QWidget* parent)
+    : FramedMessageDialog(parent, "AJSNWendrake",
+                          {
+                              .caption = QStringLiteral("Some months have only 30 days"),
+                              .clientSize = kClientSize,
+                              .memo = {56, 48, 201, 73},
+                              .readOnly = false,
+                              .lines = {"April, June, September and ", "November have only 30 days",
+                                        "each. Enter a value between",
+                                        "1 and 30, inclusive, for these ", "months."},
+                              .okButton = kOkButton,
+                              .bevel = true,
+                          }) {}

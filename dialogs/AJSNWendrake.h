@@ -1,0 +1,11 @@
+#pragma once
+
+#include "FramedMessageDialog.h"
+
+// Refuses an input: day 31 in April, June, September or November.
+class TAJSNWendrake : public FramedMessageDialog {
+    Q_OBJECT
+
+public:
+    explicit TAJSNWendrake(QWidget* parent);
+};

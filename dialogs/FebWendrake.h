@@ -1,0 +1,11 @@
+#pragma once
+
+#include "FramedMessageDialog.h"
+
+// Refuses an input: February 29 outside a leap year, or February 30 or 31.
+class TFebWendrake : public FramedMessageDialog {
+    Q_OBJECT
+
+public:
+    explicit TFebWendrake(QWidget* parent);
+};

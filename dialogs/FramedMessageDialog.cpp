@@ -1,0 +1,50 @@
+#include "FramedMessageDialog.h"
+
+#include "EtchedBevel.h"
+#include "Fonts.h"
+#include "GlyphButton.h"
+#include "MemoBox.h"
+
+namespace {
+
+constexpr QColor kAqua(0, 255, 255);
+
+constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+FramedMessageDialog::FramedMessageDialog(QWidget* parent, const char* name, const Content& content)
+    : RememberingDialog(parent, kDialogFrame) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(content.caption);
+    setFixedSize(content.clientSize);
+    setFont(Fonts::sansSerifBold());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    if (content.bevel) {
+        new EtchedBevel(kBevel, this);
+    }
+    OKBtn = new GlyphButton(QStringLiteral("OK"), Glyph::CheckMark,
+                            GlyphButton::Arrangement::GlyphAtFaceEdge, this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(content.okButton);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &FramedMessageDialog::OKBtnClick);
+
+    Memo1 = new MemoBox(content.lines, kAqua, this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(content.memo);
+    Memo1->setReadOnly(content.readOnly);
+    Memo1->setAccessibleName(content.caption);
+
+    setTabOrder(OKBtn, Memo1);
+    OKBtn->setFocus();
+}
+
+void FramedMessageDialog::OKBtnClick() {
+    close();
+}

@@ -1,0 +1,52 @@
+#include "NoLettersForm.h"
+
+#include "Fonts.h"
+#include "GlyphButton.h"
+#include "MemoBox.h"
+#include "OuterBounds.h"
+
+namespace {
+
+constexpr QColor kLime(0, 255, 0);
+
+constexpr Qt::WindowFlags kOrdinaryFrame = Qt::Window | Qt::WindowTitleHint |
+                                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                           Qt::WindowCloseButtonHint;
+
+} // namespace
+
+TNoLettersForm::TNoLettersForm(QWidget* parent)
+    : RememberingDialog(parent, kOrdinaryFrame) {
+    setObjectName(QStringLiteral("NoLettersForm"));
+    setWindowTitle(QStringLiteral("Save keystrokss"));
+    setFont(Fonts::system());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    OuterBounds::apply(this, kOuterBounds);
+
+    NoLettersMemo =
+        new MemoBox({"You must enter a year in ", "numeric format.", "", "For example, enter the ",
+                     "year denoting the turn", "of the century as 2000,", "not Two thousand."},
+                    kLime, this);
+    NoLettersMemo->setObjectName(QStringLiteral("NoLettersMemo"));
+    NoLettersMemo->setGeometry(32, 8, 169, 129);
+    NoLettersMemo->setEnabled(false);
+    NoLettersMemo->setAccessibleName(QStringLiteral("The year must be a number"));
+
+    BitBtn1 = new GlyphButton(QStringLiteral("OK"), Glyph::CheckMark,
+                              GlyphButton::Arrangement::CentredGroup, this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(72, 144, 89, 33);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TNoLettersForm::BitBtn1Click);
+    BitBtn1->setFocus();
+}
+
+QPoint TNoLettersForm::firstPosition() const {
+    return kOuterBounds.topLeft();
+}
+
+void TNoLettersForm::BitBtn1Click() {
+    close();
+}

@@ -1,0 +1,14 @@
+#include "YearWendrake.h"
+
+TYearWendrake::TYearWendrake(QWidget* parent)
+    : FramedMessageDialog(
+          parent, "YearWendrake",
+          {
+              .caption = QStringLiteral("Year Out of Range"),
+              .clientSize = kClientSize,
+              .memo = {48, 72, 209, 41},
+              .readOnly = false,
+              .lines = {"You must enter a year between", "    1901 and 2099, inclusive."},
+              .okButton = kOkButton,
+              .bevel = true,
+          }) {}

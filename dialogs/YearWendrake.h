@@ -1,0 +1,11 @@
+#pragma once
+
+#include "FramedMessageDialog.h"
+
+// Refuses an input: the year lies outside 1901 to 2099.
+class TYearWendrake : public FramedMessageDialog {
+    Q_OBJECT
+
+public:
+    explicit TYearWendrake(QWidget* parent);
+};

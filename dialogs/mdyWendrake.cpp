@@ -1,0 +1,15 @@
+#include "mdyWendrake.h"
+
+TmdyWendrake::TmdyWendrake(QWidget* parent)
+    : FramedMessageDialog(
+          parent, "mdyWendrake",
+          {
+              .caption = QStringLiteral("You forgot something"),
+              .clientSize = kClientSize,
+              .memo = {64, 56, 185, 65},
+              .readOnly = true,
+              .lines = {"You must first select a month, ", "a date, and enter a year",
+                        "before you select the OK ", "button. "},
+              .okButton = kOkButton,
+              .bevel = true,
+          }) {}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "FramedMessageDialog.h"
+
+// Refuses an input: a month, a date or the year is missing.
+class TmdyWendrake : public FramedMessageDialog {
+    Q_OBJECT
+
+public:
+    explicit TmdyWendrake(QWidget* parent);
+};

@@ -1,0 +1,421 @@
+#include "DayNumber.h"
+#include "EtchedBevel.h"
+#include "Fonts.h"
+#include "MainWindowDriver.h"
+#include "MemoBox.h"
+#include "ModalRecorder.h"
+#include "NoLettersForm.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+namespace {
+
+QDialog* Dialog(const QString& name) {
+    auto* dialog = WendrakeForm->findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
+    if (!dialog) {
+        qFatal("no dialog named %s", qPrintable(name));
+    }
+    return dialog;
+}
+
+MemoBox* MemoOf(QDialog* dialog) {
+    return dialog->findChild<MemoBox*>();
+}
+QPushButton* OkOf(QDialog* dialog) {
+    return dialog->findChild<QPushButton*>();
+}
+
+// Shows the dialog without modality and waits until it has the keyboard.
+bool ShowActive(QDialog* dialog) {
+    dialog->show();
+    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+}
+
+const QStringList kFramed{"mdyWendrake", "YearWendrake", "AJSNWendrake", "FebWendrake"};
+const QStringList kAllDialogs = kFramed + QStringList{"NoLettersForm"};
+
+} // namespace
+
+class TestRefusals : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> windows_;
+    MainWindowDriver ui_;
+    ModalRecorder user_;
+
+    void enter(int month1, int day, const QString& year) {
+        ui_.form->setMonthIndex(month1 - 1);
+        ui_.form->setDateIndex(day - 1);
+        ui_.form->setYearText(year.toStdU16String());
+    }
+
+private slots:
+    void initTestCase() {
+        windows_ = std::make_unique<WindowSet>();
+        ui_ = MainWindowDriver{};
+        ui_.form->setAlertSound(user_.beeper());
+        ui_.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
+    }
+
+    void init() {
+        for (const QString& name : kAllDialogs) {
+            Dialog(name)->hide();
+        }
+        ui_.reset();
+        user_.events.clear();
+        user_.whileOpen = nullptr;
+        user_.active = true;
+    }
+
+    // Runs first, before any dialog has been shown.
+    void dialogsAreCreatedHiddenInOrder() {
+        QStringList created;
+        for (QObject* child : ui_.form->children()) {
+            if (qobject_cast<QDialog*>(child)) {
+                created << child->objectName();
+                QVERIFY(!static_cast<QWidget*>(child)->isVisible());
+            }
+        }
+        QCOMPARE(created, kAllDialogs);
+    }
+
+    void firstOpeningIsCentredOnTheScreen_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : kFramed) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void firstOpeningIsCentredOnTheScreen() {
+        QFETCH(QString, name);
+        QDialog* dialog = Dialog(name);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QPoint centre = ui_.form->screen()->availableGeometry().center();
+        QVERIFY((dialog->frameGeometry().center() - centre).manhattanLength() <= 2);
+        QCOMPARE(QApplication::focusWidget(), OkOf(dialog));
+        dialog->close();
+    }
+
+    void noLettersFormFirstOpensAtItsPlace() {
+        QDialog* dialog = Dialog("NoLettersForm");
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->frameGeometry(), QRect(273, 104, 264, 232));
+        dialog->close();
+    }
+
+    void texts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("memo");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("mdyWendrake")
+            << "mdyWendrake"
+            << "You forgot something" << QRect(64, 56, 185, 65) << true
+            << QStringList{"You must first select a month, ", "a date, and enter a year",
+                           "before you select the OK ", "button. "};
+        QTest::newRow("YearWendrake")
+            << "YearWendrake"
+            << "Year Out of Range" << QRect(48, 72, 209, 41) << false
+            << QStringList{"You must enter a year between", "    1901 and 2099, inclusive."};
+        QTest::newRow("AJSNWendrake")
+            << "AJSNWendrake"
+            << "Some months have only 30 days" << QRect(56, 48, 201, 73) << false
+            << QStringList{"April, June, September and ", "November have only 30 days",
+                           "each. Enter a value between", "1 and 30, inclusive, for these ",
+                           "months."};
+        QTest::newRow("FebWendrake")
+            << "FebWendrake"
+            << "February is a short month" << QRect(56, 40, 201, 105) << false
+            << QStringList{"February only has 28 days per",   "month, except on leap years",
+                           "when it has 29. Leap years are",  "those evenly divisible by four",
+                           "(no remainder); however, years ", "ending in hundreds are leap",
+                           "years only if divisible by 400."};
+        QTest::newRow("NoLettersForm")
+            << "NoLettersForm"
+            << "Save keystrokss" << QRect(32, 8, 169, 129) << false
+            << QStringList{
+                   "You must enter a year in ", "numeric format.",        "",
+                   "For example, enter the ",   "year denoting the turn", "of the century as 2000,",
+                   "not Two thousand."};
+    }
+    void texts() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, memo);
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, lines);
+        QDialog* dialog = Dialog(name);
+        QCOMPARE(dialog->windowTitle(), caption);
+        const MemoBox* box = MemoOf(dialog);
+        QCOMPARE(box->geometry(), memo);
+        QCOMPARE(box->isReadOnly(), readOnly);
+        const QStringList actual = box->lines();
+        QCOMPARE(actual.size(), lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(actual[i], lines[i]);
+        }
+        QCOMPARE(OkOf(dialog)->text(), QString("OK"));
+    }
+
+    // Every line shows whole inside its box: none wraps onto a second line, none is cut off
+    // at the bottom.
+    void everyLineFitsItsBox_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : kAllDialogs) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void everyLineFitsItsBox() {
+        QFETCH(QString, name);
+        QDialog* dialog = Dialog(name);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        MemoBox* box = MemoOf(dialog);
+        QCOMPARE(QFontInfo(box->font()).family(), QString(Fonts::kStandInFamily));
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        }
+        QTextCursor last(box->document()->lastBlock());
+        last.movePosition(QTextCursor::EndOfBlock);
+        QVERIFY(box->cursorRect(last).bottom() < box->viewport()->height());
+        QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+        dialog->close();
+    }
+
+    void framedDialogsShareTheirLayout_data() { firstOpeningIsCentredOnTheScreen_data(); }
+    void framedDialogsShareTheirLayout() {
+        QFETCH(QString, name);
+        QDialog* dialog = Dialog(name);
+        QCOMPARE(dialog->size(), QSize(317, 214));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QCOMPARE(QFontInfo(dialog->font()).pixelSize(), 11);
+        QVERIFY(dialog->font().bold());
+        QCOMPARE(dialog->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Button));
+        const auto* bevel = dialog->findChild<EtchedBevel*>();
+        QVERIFY(bevel);
+        QCOMPARE(bevel->geometry(), QRect(8, 8, 300, 161));
+        QPushButton* ok = OkOf(dialog);
+        QCOMPARE(ok->geometry(), QRect(112, 180, 77, 27));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(ok->nextInFocusChain(), MemoOf(dialog));
+        const MemoBox* memo = MemoOf(dialog);
+        QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 255, 255));
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    void noLettersFormDiffers() {
+        QDialog* dialog = Dialog("NoLettersForm");
+        QVERIFY(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(dialog->minimumSize() != dialog->maximumSize());
+        QVERIFY(!dialog->findChild<EtchedBevel*>());
+        QCOMPARE(QFontInfo(dialog->font()).pixelSize(), 13);
+        QVERIFY(!dialog->font().bold());
+        const MemoBox* memo = MemoOf(dialog);
+        QVERIFY(!memo->isEnabled());
+        QCOMPARE(memo->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 0));
+        QPushButton* ok = OkOf(dialog);
+        QCOMPARE(ok->objectName(), QString("BitBtn1"));
+        QCOMPARE(ok->geometry(), QRect(72, 144, 89, 33));
+        QVERIFY(ok->isDefault());
+        QVERIFY(ShowActive(dialog));
+        QCOMPARE(QApplication::focusWidget(), ok);
+        dialog->close();
+    }
+
+    // Month and day count from 1, 0 meaning nothing selected.
+    void refusedInputs_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("nothing entered") << 0 << 0 << ""
+                                         << "mdyWendrake";
+        QTest::newRow("no date") << 5 << 0 << "2000"
+                                 << "mdyWendrake";
+        QTest::newRow("letters but no month") << 0 << 3 << "abc"
+                                              << "mdyWendrake";
+        QTest::newRow("31 February without a year") << 2 << 31 << ""
+                                                    << "mdyWendrake";
+        QTest::newRow("1900") << 5 << 3 << "1900"
+                              << "YearWendrake";
+        QTest::newRow("2100") << 5 << 3 << "2100"
+                              << "YearWendrake";
+        QTest::newRow("31 April 1800") << 4 << 31 << "1800"
+                                       << "YearWendrake";
+        QTest::newRow("31 September 2000") << 9 << 31 << "2000"
+                                           << "AJSNWendrake";
+        QTest::newRow("29 February 1999") << 2 << 29 << "1999"
+                                          << "FebWendrake";
+        QTest::newRow("30 February 2000") << 2 << 30 << "2000"
+                                          << "FebWendrake";
+        QTest::newRow("letters") << 5 << 3 << "abc"
+                                 << "NoLettersForm";
+        QTest::newRow("four spaces") << 5 << 3 << "    "
+                                     << "NoLettersForm";
+        QTest::newRow("trailing space") << 5 << 3 << "12 "
+                                        << "NoLettersForm";
+    }
+    void refusedInputs() {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, year);
+        QFETCH(QString, dialog);
+        ui_.typeDate(7, 20, "1969"); // a Sunday: yellow
+        const QString sentence = ui_.answer()->text();
+        const std::int16_t dayNumber = DayNumber;
+        QCOMPARE(sentence, QString("Was/is/will be a Sunday."));
+
+        enter(month, day, year);
+        ui_.button("OKbutt")->click();
+
+        QCOMPARE(user_.events, (QStringList{"beep", dialog}));
+        QCOMPARE(ui_.answer()->text(), sentence);
+        QCOMPARE(ui_.windowColour(), QColor(255, 255, 0));
+        QCOMPARE(DayNumber, dayNumber);
+        const bool cleared = dialog == "NoLettersForm";
+        QCOMPARE(ui_.months()->selectedIndex(), cleared ? -1 : month - 1);
+        QCOMPARE(ui_.dates()->selectedIndex(), cleared ? -1 : day - 1);
+        QCOMPARE(ui_.year()->text(), cleared ? QString() : year);
+    }
+
+    void commandRunsAgainAfterTheErrorPath() {
+        enter(5, 3, "abc");
+        ui_.button("OKbutt")->click();
+        ui_.typeDate(5, 3, "2000"); // a Wednesday
+        QCOMPARE(user_.events, (QStringList{"beep", "NoLettersForm"}));
+        QCOMPARE(ui_.answer()->text(), QString("Was/is/will be a Wednesday."));
+    }
+
+    // Opened through the real OK command, the dialog is modal: while it is open the main
+    // window takes neither keys nor clicks.
+    void dialogsAreModal() {
+        QStringList seen;
+        user_.whileOpen = [&](QDialog* dialog) {
+            seen << QApplication::activeModalWidget()->objectName();
+            QWindow* main = ui_.form->windowHandle();
+            QTest::keyClick(main, Qt::Key_Down);
+            QTest::mouseClick(main, Qt::LeftButton, {},
+                              ui_.button("OKbutt")->mapTo(ui_.form, QPoint(10, 10)));
+            seen << QString::number(ui_.months()->selectedIndex());
+            Q_UNUSED(dialog);
+        };
+        ui_.months()->setFocus();
+        QTest::keyClick(ui_.months(), Qt::Key_Return); // nothing entered
+        QCOMPARE(seen, (QStringList{"mdyWendrake", "-1"}));
+        QCOMPARE(user_.events, (QStringList{"beep", "mdyWendrake"}));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // The same key reaches the window once the dialog is closed.
+        QTRY_COMPARE(QApplication::activeWindow(), ui_.form);
+        QTest::keyClick(ui_.form->windowHandle(), Qt::Key_Down);
+        QCOMPARE(ui_.months()->selectedIndex(), 0);
+    }
+
+    void everyWayOfClosingHides_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("how");
+        for (const QString& name : kAllDialogs) {
+            QTest::addRow("%s by OK", qPrintable(name)) << name << "OK";
+            QTest::addRow("%s by Enter", qPrintable(name)) << name << "Enter";
+            QTest::addRow("%s by frame", qPrintable(name)) << name << "frame";
+        }
+    }
+    void everyWayOfClosingHides() {
+        QFETCH(QString, name);
+        QFETCH(QString, how);
+        QDialog* dialog = Dialog(name);
+        user_.active = false;
+        QTimer::singleShot(0, dialog, [&] {
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            QTest::keyClick(dialog, Qt::Key_Escape); // closes nothing
+            QVERIFY(dialog->isVisible());
+            if (how == "OK") {
+                OkOf(dialog)->click();
+            } else if (how == "Enter") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else {
+                dialog->close();
+            }
+        });
+        QTimer watchdog;
+        watchdog.callOnTimeout(dialog, &QDialog::hide);
+        watchdog.start(3000);
+        QElapsedTimer timer;
+        timer.start();
+        dialog->exec();
+        QVERIFY(timer.elapsed() < 2500);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(dialog->parent()); // hidden, not destroyed
+    }
+
+    void reopensWhereTheUserLeftIt_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : kAllDialogs) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void reopensWhereTheUserLeftIt() {
+        QFETCH(QString, name);
+        QDialog* dialog = Dialog(name);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        // A move through the window manager, not through QWidget::move.
+        dialog->windowHandle()->setFramePosition(QPoint(40, 50));
+        QTRY_COMPARE(dialog->frameGeometry().topLeft(), QPoint(40, 50));
+        dialog->close();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->frameGeometry().topLeft(), QPoint(40, 50));
+        dialog->close();
+    }
+
+    void focusComesBackWhereItWas_data() { firstOpeningIsCentredOnTheScreen_data(); }
+    void focusComesBackWhereItWas() {
+        QFETCH(QString, name);
+        QDialog* dialog = Dialog(name);
+        QVERIFY(ShowActive(dialog));
+        QCOMPARE(QApplication::focusWidget(), OkOf(dialog));
+        QTest::keyClick(OkOf(dialog), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), MemoOf(dialog));
+        dialog->close(); // through the frame, the text box holding the focus
+        QVERIFY(ShowActive(dialog));
+        QCOMPARE(QApplication::focusWidget(), MemoOf(dialog));
+        // The text box keeps Enter for itself.
+        QTest::keyClick(MemoOf(dialog), Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(MemoOf(dialog), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), OkOf(dialog));
+        QTest::keyClick(OkOf(dialog), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(ShowActive(dialog));
+        QCOMPARE(QApplication::focusWidget(), OkOf(dialog));
+        dialog->close();
+    }
+
+    void typedTextStays() {
+        QDialog* dialog = Dialog("YearWendrake");
+        QVERIFY(ShowActive(dialog));
+        MemoBox* memo = MemoOf(dialog);
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo, " Really.");
+        OkOf(dialog)->click();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(memo->lines().last(), QString("    1901 and 2099, inclusive. Really."));
+        dialog->close();
+    }
+};
+
+QTEST_MAIN(TestRefusals)
+#include "tst_refusals.moc"
