@@ -11,7 +11,7 @@ PACKAGES=(
     g++ make cmake
     qt6-base-dev libgl-dev
     fonts-liberation2
-    xvfb xauth
+    xvfb xauth xdotool
 )
 
 BUILD_DIR=${WENDRAKE_BUILD_DIR:-build}

@@ -1,6 +1,7 @@
 #include "WendrakeForm.h"
 
 #include "AJSNWendrake.h"
+#include "AboutBox.h"
 #include "FebWendrake.h"
 #include "Fonts.h"
 #include "GlyphButton.h"
@@ -9,6 +10,7 @@
 #include "NoLettersForm.h"
 #include "OkCommand.h"
 #include "OuterBounds.h"
+#include "WhatDoForm.h"
 #include "WindowSet.h"
 #include "YearWendrake.h"
 #include "mdyWendrake.h"
@@ -65,6 +67,7 @@ bool OnlyKeypad(Qt::KeyboardModifiers modifiers) {
 TWendrakeForm::TWendrakeForm(QWidget* parent)
     : QMainWindow(parent)
     , alertSound_(&QApplication::beep) {
+    setObjectName(QStringLiteral("WendrakeForm"));
     setWindowTitle(QStringLiteral("Brisklane's Wendrake"));
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -140,26 +143,14 @@ void TWendrakeForm::createMenu() {
     About->setObjectName(QStringLiteral("About"));
 }
 
-void TWendrakeForm::setAlertSound(std::function<void()> sound) {
-    alertSound_ = std::move(sound);
-}
+void TWendrakeForm::setAlertSound(std::function<void()> sound) { alertSound_ = std::move(sound); }
 
-int TWendrakeForm::monthIndex() const {
-    return MonthListBox->selectedIndex();
-}
-void TWendrakeForm::setMonthIndex(int index) {
-    MonthListBox->setSelectedIndex(index);
-}
-int TWendrakeForm::dateIndex() const {
-    return DateListBox->selectedIndex();
-}
-void TWendrakeForm::setDateIndex(int index) {
-    DateListBox->setSelectedIndex(index);
-}
+int TWendrakeForm::monthIndex() const { return MonthListBox->selectedIndex(); }
+void TWendrakeForm::setMonthIndex(int index) { MonthListBox->setSelectedIndex(index); }
+int TWendrakeForm::dateIndex() const { return DateListBox->selectedIndex(); }
+void TWendrakeForm::setDateIndex(int index) { DateListBox->setSelectedIndex(index); }
 
-std::u16string TWendrakeForm::yearText() const {
-    return YearEdit->text().toStdU16String();
-}
+std::u16string TWendrakeForm::yearText() const { return YearEdit->text().toStdU16String(); }
 
 void TWendrakeForm::setYearText(std::u16string_view text) {
     YearEdit->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
@@ -201,22 +192,18 @@ void TWendrakeForm::showModal(MessageDialog dialog) {
     window->exec();
 }
 
-void TWendrakeForm::beep() {
-    alertSound_();
-}
+void TWendrakeForm::beep() { alertSound_(); }
 
 void TWendrakeForm::OKbuttClick() {
     OkCommand command(*this);
     command.run();
 }
 
-void TWendrakeForm::CloseButtClick() {
-    close();
-}
+void TWendrakeForm::CloseButtClick() { close(); }
 
-void TWendrakeForm::WhatdoClick() {}
+void TWendrakeForm::WhatdoClick() { WhatDoForm->exec(); }
 
-void TWendrakeForm::AboutClick() {}
+void TWendrakeForm::AboutClick() { AboutBox->bringToFront(); }
 
 GlyphButton* TWendrakeForm::focusedButton() const {
     for (GlyphButton* button : {OKbutt, CloseButt, HelpButt}) {

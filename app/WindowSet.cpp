@@ -1,22 +1,32 @@
 #include "WindowSet.h"
 
 #include "AJSNWendrake.h"
+#include "AboutBox.h"
 #include "FebWendrake.h"
 #include "NoLettersForm.h"
+#include "ProgramIcon.h"
 #include "WendrakeForm.h"
+#include "WhatDoForm.h"
 #include "YearWendrake.h"
 #include "mdyWendrake.h"
 
+#include <QApplication>
+
 TWendrakeForm* WendrakeForm = nullptr;
+TAboutBox* AboutBox = nullptr;
+TWhatDoForm* WhatDoForm = nullptr;
 TmdyWendrake* mdyWendrake = nullptr;
 TYearWendrake* YearWendrake = nullptr;
 TAJSNWendrake* AJSNWendrake = nullptr;
 TFebWendrake* FebWendrake = nullptr;
 TNoLettersForm* NoLettersForm = nullptr;
 
-WindowSet::WindowSet()
-    : mainWindow_(std::make_unique<TWendrakeForm>()) {
+WindowSet::WindowSet() {
+    QApplication::setWindowIcon(ProgramWindowIcon());
+    mainWindow_ = std::make_unique<TWendrakeForm>();
     WendrakeForm = mainWindow_.get();
+    AboutBox = new TAboutBox(WendrakeForm);
+    WhatDoForm = new TWhatDoForm(WendrakeForm);
     mdyWendrake = new TmdyWendrake(WendrakeForm);
     YearWendrake = new TYearWendrake(WendrakeForm);
     AJSNWendrake = new TAJSNWendrake(WendrakeForm);
@@ -27,6 +37,8 @@ WindowSet::WindowSet()
 WindowSet::~WindowSet() {
     mainWindow_.reset();
     WendrakeForm = nullptr;
+    AboutBox = nullptr;
+    WhatDoForm = nullptr;
     mdyWendrake = nullptr;
     YearWendrake = nullptr;
     AJSNWendrake = nullptr;

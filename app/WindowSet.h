@@ -3,6 +3,8 @@
 #include <memory>
 
 class TWendrakeForm;
+class TAboutBox;
+class TWhatDoForm;
 class TmdyWendrake;
 class TYearWendrake;
 class TAJSNWendrake;
@@ -11,6 +13,8 @@ class TNoLettersForm;
 
 // The program's windows, reachable for the whole run.
 extern TWendrakeForm* WendrakeForm;
+extern TAboutBox* AboutBox;
+extern TWhatDoForm* WhatDoForm;
 extern TmdyWendrake* mdyWendrake;
 extern TYearWendrake* YearWendrake;
 extern TAJSNWendrake* AJSNWendrake;

@@ -45,6 +45,4 @@ FramedMessageDialog::FramedMessageDialog(QWidget* parent, const char* name, cons
     OKBtn->setFocus();
 }
 
-void FramedMessageDialog::OKBtnClick() {
-    close();
-}
+void FramedMessageDialog::OKBtnClick() { close(); }

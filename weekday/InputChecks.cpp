@@ -8,9 +8,7 @@ constexpr int kFebruary = 1;
 constexpr int kDay29 = 28; // date indices count from 0
 constexpr int kDay30 = 29;
 
-bool YearOutOfRange(std::int16_t year) {
-    return year < kFirstYear || year > kLastYear;
-}
+bool YearOutOfRange(std::int16_t year) { return year < kFirstYear || year > kLastYear; }
 
 bool ThirtyOneDaysInThirtyDayMonth(int monthIndex, int dateIndex) {
     constexpr int kApril = 3, kJune = 5, kSeptember = 8, kNovember = 10;

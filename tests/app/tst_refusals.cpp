@@ -1,10 +1,16 @@
+#include "AJSNWendrake.h"
+#include "AboutBox.h"
 #include "DayNumber.h"
 #include "EtchedBevel.h"
+#include "FebWendrake.h"
 #include "Fonts.h"
 #include "MainWindowDriver.h"
 #include "MemoBox.h"
 #include "ModalRecorder.h"
 #include "NoLettersForm.h"
+#include "WhatDoForm.h"
+#include "YearWendrake.h"
+#include "mdyWendrake.h"
 
 #include <QScreen>
 #include <QScrollBar>
@@ -21,12 +27,8 @@ QDialog* Dialog(const QString& name) {
     return dialog;
 }
 
-MemoBox* MemoOf(QDialog* dialog) {
-    return dialog->findChild<MemoBox*>();
-}
-QPushButton* OkOf(QDialog* dialog) {
-    return dialog->findChild<QPushButton*>();
-}
+MemoBox* MemoOf(QDialog* dialog) { return dialog->findChild<MemoBox*>(); }
+QPushButton* OkOf(QDialog* dialog) { return dialog->findChild<QPushButton*>(); }
 
 // Shows the dialog without modality and waits until it has the keyboard.
 bool ShowActive(QDialog* dialog) {
@@ -72,7 +74,7 @@ private slots:
     }
 
     // Runs first, before any dialog has been shown.
-    void dialogsAreCreatedHiddenInOrder() {
+    void windowSetIsCreatedHiddenInOrder() {
         QStringList created;
         for (QObject* child : ui_.form->children()) {
             if (qobject_cast<QDialog*>(child)) {
@@ -80,7 +82,14 @@ private slots:
                 QVERIFY(!static_cast<QWidget*>(child)->isVisible());
             }
         }
-        QCOMPARE(created, kAllDialogs);
+        QCOMPARE(created, QStringList({"AboutBox", "WhatDoForm"}) + kAllDialogs);
+        const QList<QWidget*> references{WendrakeForm, AboutBox,     WhatDoForm,  mdyWendrake,
+                                         YearWendrake, AJSNWendrake, FebWendrake, NoLettersForm};
+        QStringList referenced;
+        for (const QWidget* window : references) {
+            referenced << window->objectName();
+        }
+        QCOMPARE(referenced.mid(1), created);
     }
 
     void firstOpeningIsCentredOnTheScreen_data() {

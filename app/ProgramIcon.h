@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon for every window, from its PNG renderings at each size.
+QIcon ProgramWindowIcon();

@@ -1,0 +1,79 @@
+#include "AboutBox.h"
+
+#include "BevelPanel.h"
+#include "Fonts.h"
+#include "GlyphButton.h"
+#include "WeekdayWheel.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr int kCommentsWidth = 220;
+
+QLabel* Text(const QString& text, const char* name, QPoint position, QWidget* panel) {
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(Fonts::sansSerifBold());
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : RememberingDialog(parent, kDialogFrame) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Wendrake"));
+    setFixedSize(298, 213);
+    setFont(Fonts::system());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    Panel1 = new BevelPanel({8, 8, 281, 161}, this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    ProgramIcon = new WeekdayWheel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(24, 24, 33, 33);
+    ProductName = Text(QStringLiteral("Wendrake"), "ProductName", {88, 16}, Panel1);
+    Version = Text(QStringLiteral("Version 1.0"), "Version", {88, 40}, Panel1);
+    Copyright = Text(QStringLiteral("Copyright \u00a9 2026 the Wendrake developers"), "Copyright",
+                     {8, 80}, Panel1);
+    Comments = Text(QStringLiteral("Finds the weekday of any date from 1901 to 2099 in a table of "
+                                   "the first day of every month, not by a formula."),
+                    "Comments", {8, 104}, Panel1);
+    Comments->setWordWrap(true);
+    Comments->setFixedWidth(kCommentsWidth);
+    Comments->setFixedHeight(Comments->heightForWidth(kCommentsWidth));
+
+    OKButton = new GlyphButton(QStringLiteral("OK"), Glyph::CheckMark,
+                               GlyphButton::Arrangement::GlyphAtFaceEdge, this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setFont(Fonts::sansSerifBold());
+    OKButton->setGeometry(111, 178, 77, 27);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::bringToFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::OKButtonClick() { close(); }
+
+// The OK button is the box's only control that takes the focus.
+bool TAboutBox::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        OKButton->setFocus();
+    }
+    return RememberingDialog::event(event);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "FramedMessageDialog.h"
+
+// The help window: the four steps of use, shown modally.
+class TWhatDoForm : public FramedMessageDialog {
+    Q_OBJECT
+
+public:
+    explicit TWhatDoForm(QWidget* parent);
+};

@@ -1,0 +1,259 @@
+#include "AboutBox.h"
+#include "Fonts.h"
+#include "MainWindowDriver.h"
+#include "MemoBox.h"
+#include "ModalRecorder.h"
+#include "WhatDoForm.h"
+
+#include <QMenu>
+#include <QTextBlock>
+#include <QtTest>
+
+namespace {
+
+bool ShowActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+const QStringList kHelpLines{
+    "To find the day of the week for either a past or future date: ",
+    "",
+    "1) Select a month in the \"Month\" list box by highlighting",
+    "the appropriate month with the mouse.",
+    "",
+    "2) Select a date from the \"Date\" list box by highlighting",
+    "the appropriate date with the mouse.",
+    "",
+    "3) Enter the year in the \"Enter a Year between 1901 and ",
+    "2099\" text box.",
+    "",
+    "4) Click the OK button. The answer will appear near the ",
+    "bottom of the form.",
+    "",
+    "To exit Wendrake:",
+    "Click the \"Cancel\" button.",
+    "",
+};
+
+} // namespace
+
+class TestHelpAbout : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> windows_;
+    MainWindowDriver ui_;
+    ModalRecorder user_;
+
+    QWidget* about(const char* name) const {
+        return AboutBox->findChild<QWidget*>(QString::fromLatin1(name));
+    }
+    QAction* menuItem(const char* name) const {
+        return ui_.form->findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void initTestCase() {
+        windows_ = std::make_unique<WindowSet>();
+        ui_ = MainWindowDriver{};
+        ui_.form->setAlertSound(user_.beeper());
+        ui_.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
+    }
+
+    void init() {
+        AboutBox->hide();
+        ui_.reset();
+        user_.events.clear();
+        user_.whileOpen = nullptr;
+        user_.active = true;
+    }
+
+    void helpWindowHoldsItsText() {
+        QCOMPARE(WhatDoForm->windowTitle(), QString("What do I do?"));
+        QCOMPARE(WhatDoForm->size(), QSize(361, 289));
+        QCOMPARE(WhatDoForm->minimumSize(), WhatDoForm->maximumSize());
+        const MemoBox* memo = WhatDoForm->findChild<MemoBox*>("Memo1");
+        QCOMPARE(memo->geometry(), QRect(0, 0, 361, 233));
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 255, 255));
+        const QStringList lines = memo->lines();
+        QCOMPARE(lines.size(), kHelpLines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QCOMPARE(lines[i], kHelpLines[i]);
+        }
+        const QPushButton* ok = WhatDoForm->findChild<QPushButton*>("OKBtn");
+        QCOMPARE(ok->geometry(), QRect(136, 244, 77, 27));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(ok->nextInFocusChain(), memo);
+    }
+
+    void helpLinesFitTheirBox() {
+        WhatDoForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(WhatDoForm));
+        MemoBox* memo = WhatDoForm->findChild<MemoBox*>("Memo1");
+        QCOMPARE(QFontInfo(memo->font()).family(), QString(Fonts::kStandInFamily));
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+        }
+        QTextCursor last(memo->document()->lastBlock());
+        QVERIFY(memo->cursorRect(last).bottom() < memo->viewport()->height());
+        WhatDoForm->hide();
+    }
+
+    void everyRouteOpensTheSameHelpWindow_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Help button") << "button";
+        QTest::newRow("Alt+H") << "Alt+H";
+        QTest::newRow("Help menu") << "menu";
+    }
+    void everyRouteOpensTheSameHelpWindow() {
+        QFETCH(QString, route);
+        QStringList modalWindows;
+        user_.whileOpen = [&](QDialog*) {
+            modalWindows << QApplication::activeModalWidget()->objectName();
+        };
+        if (route == "button") {
+            ui_.button("HelpButt")->click();
+        } else if (route == "Alt+H") {
+            QTest::keyClick(ui_.months(), Qt::Key_H, Qt::AltModifier);
+            QTRY_COMPARE(modalWindows.size(), 1);
+        } else {
+            menuItem("Whatdo")->trigger();
+        }
+        QCOMPARE(user_.events, QStringList{"WhatDoForm"}); // no beep
+        QCOMPARE(modalWindows, QStringList{"WhatDoForm"});
+        QVERIFY(!WhatDoForm->isVisible());
+    }
+
+    void enterClosesTheHelpWindow() {
+        user_.active = false;
+        bool closedByEnter = false;
+        QTimer::singleShot(0, WhatDoForm, [&] {
+            QTRY_COMPARE(QApplication::activeWindow(), WhatDoForm);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString("OKBtn"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            closedByEnter = !WhatDoForm->isVisible();
+        });
+        QTimer watchdog;
+        watchdog.callOnTimeout(WhatDoForm, &QDialog::hide);
+        watchdog.start(3000);
+        ui_.form->WhatdoClick();
+        QVERIFY(closedByEnter);
+    }
+
+    void aboutBoxLayout() {
+        QCOMPARE(AboutBox->windowTitle(), QString("About Wendrake"));
+        QCOMPARE(AboutBox->size(), QSize(298, 213));
+        QCOMPARE(AboutBox->minimumSize(), AboutBox->maximumSize());
+        QCOMPARE(about("Panel1")->geometry(), QRect(8, 8, 281, 161));
+        QCOMPARE(about("ProgramIcon")->geometry(), QRect(24, 24, 33, 33));
+        QCOMPARE(about("ProgramIcon")->parentWidget(), about("Panel1"));
+        const QList<std::pair<const char*, QPoint>> texts{{"ProductName", {88, 16}},
+                                                          {"Version", {88, 40}},
+                                                          {"Copyright", {8, 80}},
+                                                          {"Comments", {8, 104}}};
+        for (const auto& [name, position] : texts) {
+            const auto* label = qobject_cast<QLabel*>(about(name));
+            QVERIFY2(label, name);
+            QCOMPARE(label->pos(), position);
+            QCOMPARE(QFontInfo(label->font()).pixelSize(), 11);
+            QVERIFY(label->font().bold());
+            QVERIFY2(about("Panel1")->rect().contains(label->geometry()), name);
+        }
+        QCOMPARE(qobject_cast<QLabel*>(about("ProductName"))->text(), QString("Wendrake"));
+        QCOMPARE(qobject_cast<QLabel*>(about("Version"))->text(), QString("Version 1.0"));
+        const QPushButton* ok = qobject_cast<QPushButton*>(about("OKButton"));
+        QCOMPARE(ok->geometry(), QRect(111, 178, 77, 27));
+        QVERIFY(ok->isDefault());
+    }
+
+    // Each text shows whole in the stand-in font: the one-line texts unwrapped, the remark
+    // in at most four lines of 220 pixels.
+    void aboutTextsFit() {
+        for (const char* name : {"ProductName", "Version", "Copyright"}) {
+            const auto* label = qobject_cast<QLabel*>(about(name));
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), name);
+            QVERIFY2(metrics.height() <= label->height(), name);
+            QVERIFY(!label->wordWrap());
+        }
+        const auto* comments = qobject_cast<QLabel*>(about("Comments"));
+        QVERIFY(comments->wordWrap());
+        QVERIFY(!comments->text().isEmpty());
+        QCOMPARE(comments->width(), 220);
+        const QRect needed =
+            QFontMetrics(comments->font())
+                .boundingRect(QRect(0, 0, 220, 1000), Qt::TextWordWrap, comments->text());
+        QVERIFY(needed.height() <= comments->height());
+        QVERIFY(comments->height() <= 52);
+    }
+
+    void aboutPanelBevelsAndIcon() {
+        const QImage panel = about("Panel1")->grab().toImage();
+        const QPalette colours = about("Panel1")->palette();
+        const QColor shadow = colours.color(QPalette::Dark);
+        const QColor light = colours.color(QPalette::Light);
+        const int right = panel.width() - 1;
+        const int bottom = panel.height() - 1;
+        QCOMPARE(panel.pixel(0, 5), shadow.rgb()); // outer, lowered
+        QCOMPARE(panel.pixel(right, 5), light.rgb());
+        QCOMPARE(panel.pixel(1, 5), light.rgb()); // inner, raised
+        QCOMPARE(panel.pixel(right - 1, 5), shadow.rgb());
+        QCOMPARE(panel.pixel(5, bottom - 1), shadow.rgb());
+        QCOMPARE(panel.pixel(20, 20), colours.color(QPalette::Button).rgb());
+
+        const QImage icon = about("ProgramIcon")->grab().toImage();
+        QSet<QRgb> colourSet;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                colourSet.insert(icon.pixel(x, y));
+            }
+        }
+        for (const QColor weekday :
+             {QColor(255, 255, 0), QColor(0, 0, 255), QColor(0, 128, 128), QColor(0, 128, 0),
+              QColor(0, 255, 255), QColor(255, 0, 0), QColor(255, 0, 255)}) {
+            QVERIFY2(colourSet.contains(weekday.rgb()), qPrintable(weekday.name()));
+        }
+    }
+
+    void aboutChosenTwiceLeavesOneBoxInFront() {
+        menuItem("About")->trigger();
+        QVERIFY(ShowActive(AboutBox));
+        ui_.form->activateWindow();
+        QVERIFY(ShowActive(ui_.form));
+        menuItem("About")->trigger();
+        QVERIFY(ShowActive(AboutBox));
+        QCOMPARE(ui_.form->findChildren<TAboutBox*>().size(), 1);
+        QVERIFY(AboutBox->isVisible());
+        QCOMPARE(QApplication::focusWidget(), about("OKButton"));
+        QVERIFY(!AboutBox->isModal());
+    }
+
+    void okCommandWorksWithTheAboutBoxOpen() {
+        menuItem("About")->trigger();
+        QVERIFY(ShowActive(AboutBox));
+        ui_.form->activateWindow();
+        QVERIFY(ShowActive(ui_.form));
+        ui_.typeDate(12, 25, "2026"); // a Friday
+        QCOMPARE(ui_.answer()->text(), QString("Was/is/will be a Friday."));
+        QVERIFY(AboutBox->isVisible());
+    }
+
+    void aboutBoxTakesNoInputWhileADialogIsOpen() {
+        menuItem("About")->trigger();
+        QVERIFY(ShowActive(AboutBox));
+        user_.whileOpen = [](QDialog*) {
+            QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Return); // would close it
+        };
+        ui_.form->OKbuttClick(); // nothing entered: the missing-input dialog
+        QCOMPARE(user_.events, (QStringList{"beep", "mdyWendrake"}));
+        QVERIFY(AboutBox->isVisible());
+        AboutBox->activateWindow();
+        QVERIFY(ShowActive(AboutBox));
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Return);
+        QVERIFY(!AboutBox->isVisible());
+    }
+};
+
+QTEST_MAIN(TestHelpAbout)
+#include "tst_help_about.moc"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Starts the real program on an X display, opens the about box from the Help menu, then
+# closes the main window with the given keys and checks that the whole process ends.
+# Usage: close_with_about_box.sh PROGRAM KEY...   (run under xvfb-run)
+set -euo pipefail
+program=$1
+shift
+
+"$program" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+main=$(timeout 20 xdotool search --sync --name "^Brisklane's Wendrake$" | head -n 1)
+xdotool windowfocus --sync "$main"
+xdotool key --delay 100 alt+e a
+timeout 10 xdotool search --sync --onlyvisible --name "^About Wendrake$" >/dev/null
+
+xdotool windowfocus --sync "$main"
+xdotool key --delay 100 "$@"
+
+for _ in $(seq 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" && status=0 || status=$?
+        echo "program ended with status $status"
+        exit "$status"
+    fi
+    sleep 0.1
+done
+echo "program still running 5 seconds after its main window was closed" >&2
+exit 1
