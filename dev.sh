@@ -5,13 +5,21 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Build and run: compiler, CMake, Qt 6 Widgets and the font that stands in for the
-# windows' fonts. Tests: Xvfb for the checks that need a real X server.
+# Build and run: compiler, CMake, Qt 6 Widgets, the font that stands in for the windows'
+# fonts, and the alert sound (libcanberra with its PulseAudio backend and the freedesktop
+# sound theme's "bell"). Tests: Xvfb and xdotool for the checks on a real X server, the
+# AT-SPI bus and pyatspi for the screen-reader check, the launcher and AppStream
+# validators, Weston and the Qt Wayland plugin for the check under a compositor, and
+# dpkg-dev for the Debian package's library dependencies.
 PACKAGES=(
-    g++ make cmake
+    g++ make cmake pkg-config
     qt6-base-dev libgl-dev
     fonts-liberation2
+    libcanberra-dev libcanberra-pulse sound-theme-freedesktop
     xvfb xauth xdotool
+    dbus dbus-bin at-spi2-core python3-pyatspi
+    weston qt6-wayland
+    desktop-file-utils appstream dpkg-dev
 )
 
 BUILD_DIR=${WENDRAKE_BUILD_DIR:-build}

@@ -15,6 +15,7 @@
 #include "YearWendrake.h"
 #include "mdyWendrake.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -66,7 +67,7 @@ bool OnlyKeypad(Qt::KeyboardModifiers modifiers) {
 
 TWendrakeForm::TWendrakeForm(QWidget* parent)
     : QMainWindow(parent)
-    , alertSound_(&QApplication::beep) {
+    , alertSound_([this] { systemSound_.play(); }) {
     setObjectName(QStringLiteral("WendrakeForm"));
     setWindowTitle(QStringLiteral("Brisklane's Wendrake"));
     client_ = new QWidget(this);
@@ -116,6 +117,15 @@ void TWendrakeForm::createControls(QWidget* client) {
     this->MessageLabel =
         Placed(StaticText(QString(), client), "MessageLabel", MainWindowLayout::MessageLabel);
 
+    // Screen readers name each input by its label, without the colon.
+    for (const auto& [label, input] :
+         {std::pair{this->MonthLabel, static_cast<QWidget*>(this->MonthListBox)},
+          std::pair{this->DateLabel, static_cast<QWidget*>(this->DateListBox)},
+          std::pair{this->YearLabel, static_cast<QWidget*>(this->YearEdit)}}) {
+        label->setBuddy(input);
+        input->setAccessibleName(label->text().chopped(1));
+    }
+
     setTabOrder(this->MonthListBox, this->DateListBox);
     setTabOrder(this->DateListBox, this->YearEdit);
     setTabOrder(this->YearEdit, this->OKbutt);
@@ -162,6 +172,9 @@ void TWendrakeForm::setAnswerLine(std::string_view sentence) {
     const QSize minimum = MainWindowLayout::MessageLabel.size();
     MessageLabel->resize(std::max(minimum.width(), MessageLabel->sizeHint().width()),
                          minimum.height());
+    // Told even when the sentence is the same as before, so that every answer is read out.
+    QAccessibleEvent changed(MessageLabel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TWendrakeForm::setWindowColour(Rgb colour) {

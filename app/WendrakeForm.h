@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertSound.h"
 #include "OkCommandWindow.h"
 
 #include <QMainWindow>
@@ -70,5 +71,6 @@ private:
     QMenu* Help1 = nullptr;
     QAction* Whatdo = nullptr;
     QAction* About = nullptr;
+    AlertSound systemSound_;
     std::function<void()> alertSound_;
 };

@@ -4,6 +4,7 @@ TAJSNWendrake::TAJSNWendrake(QWidget* parent)
     : FramedMessageDialog(parent, "AJSNWendrake",
                           {
                               .caption = QStringLiteral("Some months have only 30 days"),
+                              .purpose = QStringLiteral("Month of thirty days"),
                               .clientSize = kClientSize,
                               .memo = {56, 48, 201, 73},
                               .readOnly = false,

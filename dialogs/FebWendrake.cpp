@@ -5,6 +5,7 @@ TFebWendrake::TFebWendrake(QWidget* parent)
           parent, "FebWendrake",
           {
               .caption = QStringLiteral("February is a short month"),
+              .purpose = QStringLiteral("February too long"),
               .clientSize = kClientSize,
               .memo = {56, 40, 201, 105},
               .readOnly = false,

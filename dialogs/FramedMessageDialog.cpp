@@ -39,7 +39,7 @@ FramedMessageDialog::FramedMessageDialog(QWidget* parent, const char* name, cons
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(content.memo);
     Memo1->setReadOnly(content.readOnly);
-    Memo1->setAccessibleName(content.caption);
+    Memo1->setAccessibleName(content.purpose);
 
     setTabOrder(OKBtn, Memo1);
     OKBtn->setFocus();

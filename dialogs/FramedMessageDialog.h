@@ -17,6 +17,7 @@ class FramedMessageDialog : public RememberingDialog {
 public:
     struct Content {
         QString caption;
+        QString purpose; // the text box's name for screen readers
         QSize clientSize;
         QRect memo;
         bool readOnly;

@@ -32,7 +32,7 @@ TNoLettersForm::TNoLettersForm(QWidget* parent)
     NoLettersMemo->setObjectName(QStringLiteral("NoLettersMemo"));
     NoLettersMemo->setGeometry(32, 8, 169, 129);
     NoLettersMemo->setEnabled(false);
-    NoLettersMemo->setAccessibleName(QStringLiteral("The year must be a number"));
+    NoLettersMemo->setAccessibleName(QStringLiteral("Year not a number"));
 
     BitBtn1 = new GlyphButton(QStringLiteral("OK"), Glyph::CheckMark,
                               GlyphButton::Arrangement::CentredGroup, this);

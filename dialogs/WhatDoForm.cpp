@@ -5,6 +5,7 @@ TWhatDoForm::TWhatDoForm(QWidget* parent)
           parent, "WhatDoForm",
           {
               .caption = QStringLiteral("What do I do?"),
+              .purpose = QStringLiteral("How to use Wendrake"),
               .clientSize = {361, 289},
               .memo = {0, 0, 361, 233},
               .readOnly = true,

@@ -5,6 +5,7 @@ TYearWendrake::TYearWendrake(QWidget* parent)
           parent, "YearWendrake",
           {
               .caption = QStringLiteral("Year Out of Range"),
+              .purpose = QStringLiteral("Year out of range"),
               .clientSize = kClientSize,
               .memo = {48, 72, 209, 41},
               .readOnly = false,

@@ -5,6 +5,7 @@ TmdyWendrake::TmdyWendrake(QWidget* parent)
           parent, "mdyWendrake",
           {
               .caption = QStringLiteral("You forgot something"),
+              .purpose = QStringLiteral("Missing input"),
               .clientSize = kClientSize,
               .memo = {64, 56, 185, 65},
               .readOnly = true,

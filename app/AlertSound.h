@@ -1,0 +1,23 @@
+#pragma once
+
+struct ca_context;
+
+// The system's alert sound: the sound theme's "bell" event through the desktop's sound
+// server, or the toolkit's beep where no server answers (Qt's beep does nothing on
+// Wayland). Exactly one of the two plays per call.
+class AlertSound {
+public:
+    AlertSound() = default;
+    ~AlertSound();
+    AlertSound(const AlertSound&) = delete;
+    AlertSound& operator=(const AlertSound&) = delete;
+
+    void play();
+
+private:
+    bool playBell();
+    void connectOnce();
+
+    ca_context* context_ = nullptr;
+    bool connectTried_ = false;
+};

@@ -1,0 +1,81 @@
+#include "AboutBox.h"
+#include "MainWindowDriver.h"
+#include "ModalRecorder.h"
+
+#include <QtTest>
+
+// Runs as a client of a Wayland compositor, which places the windows itself: every window
+// must still open, take its input and close.
+class TestWayland : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowSet> windows_;
+    MainWindowDriver ui_;
+    ModalRecorder user_;
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QString("wayland"));
+        windows_ = std::make_unique<WindowSet>();
+        ui_ = MainWindowDriver{};
+        ui_.form->setAlertSound(user_.beeper());
+        ui_.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ui_.form));
+    }
+
+    void everyRefusalOpensAndClosesItsDialog_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("date");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("missing") << -1 << -1 << ""
+                                 << "mdyWendrake";
+        QTest::newRow("range") << 0 << 0 << "1900"
+                               << "YearWendrake";
+        QTest::newRow("thirty") << 3 << 30 << "2000"
+                                << "AJSNWendrake";
+        QTest::newRow("February") << 1 << 29 << "2000"
+                                  << "FebWendrake";
+        QTest::newRow("letters") << 0 << 0 << "abc"
+                                 << "NoLettersForm";
+    }
+    void everyRefusalOpensAndClosesItsDialog() {
+        QFETCH(int, month);
+        QFETCH(int, date);
+        QFETCH(QString, year);
+        QFETCH(QString, dialog);
+        user_.events.clear();
+        bool exposed = false;
+        user_.whileOpen = [&](QDialog* open) {
+            exposed = QTest::qWaitForWindowExposed(open);
+        };
+        ui_.form->setMonthIndex(month);
+        ui_.form->setDateIndex(date);
+        ui_.form->setYearText(year.toStdU16String());
+        ui_.form->OKbuttClick();
+        QCOMPARE(user_.events, (QStringList{"beep", dialog}));
+        QVERIFY(exposed);
+    }
+
+    void helpAndAboutOpen() {
+        user_.events.clear();
+        ui_.form->WhatdoClick();
+        QCOMPARE(user_.events, QStringList{"WhatDoForm"});
+        ui_.form->AboutClick();
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+        ui_.form->AboutClick();
+        QVERIFY(AboutBox->isVisible());
+        AboutBox->close();
+    }
+
+    void answerStillShows() {
+        ui_.form->setMonthIndex(0);
+        ui_.form->setDateIndex(0);
+        ui_.form->setYearText(u"2000");
+        ui_.form->OKbuttClick();
+        QCOMPARE(ui_.answer()->text(), QString("Was/is/will be a Saturday."));
+    }
+};
+
+QTEST_MAIN(TestWayland)
+#include "tst_wayland.moc"

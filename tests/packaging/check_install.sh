@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and validates the launcher entry and the
+# AppStream metainfo there.  Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+id=io.github.wendrake.Wendrake
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for file in bin/wendrake share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg; do
+    [ -f "$prefix/$file" ] || { echo "missing $file" >&2; exit 1; }
+done
+for size in 16 22 24 32 48 64 128 256; do
+    [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ] ||
+        { echo "missing the ${size}px icon" >&2; exit 1; }
+done
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+echo "installed files present and valid"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs a command as a Wayland client of a private, headless Weston compositor.
+# Usage: under_weston.sh COMMAND [ARG...]
+set -euo pipefail
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+weston --backend=headless-backend.so --socket=wendrake-test --idle-time=0 \
+    >"$runtime/weston.log" 2>&1 &
+weston=$!
+trap 'kill "$weston" 2>/dev/null || true; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do
+    [ -S "$runtime/wendrake-test" ] && break
+    sleep 0.1
+done
+WAYLAND_DISPLAY=wendrake-test QT_QPA_PLATFORM=wayland "$@"
