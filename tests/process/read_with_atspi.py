@@ -1,6 +1,7 @@
 """Checks what a screen reader hears from Wendrake: the name of every control, the answer
 after a date is entered with the keyboard, and the text of a refusal."""
 
+import os
 import subprocess
 import sys
 import time
@@ -8,7 +9,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-PROGRAM_PID = int(sys.argv[1])
+PROGRAM = sys.argv[1]
+program_pid = None
 CONTROLS = {
     ("list", "Select a Month"),
     ("list", "Select a Date"),
@@ -52,7 +54,7 @@ def wait_for(find, seconds=10):
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.get_process_id() == PROGRAM_PID:
+        if app is not None and app.get_process_id() == program_pid:
             return app
     return None
 
@@ -119,7 +121,6 @@ def run_checks():
     keys("Return")
     time.sleep(0.5)
     answers = [n for n in descendants(main) if n.name.startswith("Was/is/will be")]
-    print("labels heard:", [(n.getRoleName(), n.name) for n in descendants(main) if n.getRoleName() == "label"])
     check([n.name for n in answers] == ["Was/is/will be a Saturday."],
           "the answer for 1 January 2000 reads 'Was/is/will be a Saturday.'")
 
@@ -139,18 +140,28 @@ def run_checks():
 
 
 def on_name_changed(event):
-    spoken_names.append(event.source.name)
+    # The new name travels with the event; the source's cached name may not have caught up.
+    spoken_names.append(event.any_data if isinstance(event.any_data, str) else event.source.name)
 
 
 def main():
+    global program_pid
+    # The program sends only the events some client has asked for, so the listener is in
+    # place before it starts.
     pyatspi.Registry.registerEventListener(on_name_changed,
                                            "object:property-change:accessible-name")
-
-    run_checks()
     pump(0.5)
+    program = subprocess.Popen([PROGRAM],
+                               env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    program_pid = program.pid
+    try:
+        run_checks()
+        pump(0.5)
+    finally:
+        program.terminate()
+        program.wait(10)
     check("Was/is/will be a Saturday." in spoken_names,
-          "the new answer was announced as a name change")
-    keys("alt+c")
+          f"the new answer was announced as a name change (heard {spoken_names!r})")
     print(f"{len(failures)} failed")
     sys.exit(1 if failures else 0)
 

@@ -12,9 +12,7 @@ program=$1
 here=$2
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
+trap 'kill "$launcher" 2>/dev/null || true' EXIT
 sleep 0.5
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
-pid=$!
-trap 'kill "$pid" "$launcher" 2>/dev/null || true' EXIT
-/usr/bin/python3 "$here/read_with_atspi.py" "$pid"
+/usr/bin/python3 "$here/read_with_atspi.py" "$program"
 SESSION
