@@ -2,6 +2,8 @@
 # Sets up, builds, runs and tests Wendrake on Debian 12.
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test
+#   ./dev.sh sanitize   the whole suite under AddressSanitizer and UBSan
+#   ./dev.sh valgrind   the widget tests and the real program under valgrind memcheck
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,7 +12,8 @@ cd "$(dirname "$0")"
 # sound theme's "bell"). Tests: Xvfb and xdotool for the checks on a real X server, the
 # AT-SPI bus and pyatspi for the screen-reader check, the launcher and AppStream
 # validators, Weston and the Qt Wayland plugin for the check under a compositor, and
-# dpkg-dev for the Debian package's library dependencies.
+# dpkg-dev for the Debian package's library dependencies; clang's libFuzzer for the fuzz
+# run and valgrind for the memory check.
 PACKAGES=(
     g++ make cmake pkg-config
     qt6-base-dev libgl-dev
@@ -20,6 +23,7 @@ PACKAGES=(
     dbus dbus-bin at-spi2-core python3-pyatspi
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev
+    clang libclang-rt-14-dev valgrind
 )
 
 BUILD_DIR=${WENDRAKE_BUILD_DIR:-build}
@@ -58,8 +62,20 @@ test)
     build
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
     ;;
+sanitize)
+    # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+    install_missing
+    cmake --preset sanitize
+    cmake --build build-sanitize --parallel "$(nproc)"
+    ctest --preset sanitize --parallel "$(nproc)"
+    ;;
+valgrind)
+    install_missing
+    build
+    scripts/valgrind.sh "$BUILD_DIR"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|sanitize|valgrind" >&2
     exit 2
     ;;
 esac

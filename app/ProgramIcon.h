@@ -2,5 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon for every window, from its PNG renderings at each size.
+// The program's icon for every window, from its PNG renderings at the sizes window
+// managers show.
 QIcon ProgramWindowIcon();

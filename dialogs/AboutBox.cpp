@@ -19,7 +19,6 @@ QLabel* Text(const QString& text, const char* name, QPoint position, QWidget* pa
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(Fonts::sansSerifBold());
     label->move(position);
-    label->adjustSize();
     return label;
 }
 
@@ -49,8 +48,6 @@ TAboutBox::TAboutBox(QWidget* parent)
                                    "the first day of every month, not by a formula."),
                     "Comments", {8, 104}, Panel1);
     Comments->setWordWrap(true);
-    Comments->setFixedWidth(kCommentsWidth);
-    Comments->setFixedHeight(Comments->heightForWidth(kCommentsWidth));
 
     OKButton = new GlyphButton(QStringLiteral("OK"), Glyph::CheckMark,
                                GlyphButton::Arrangement::GlyphAtFaceEdge, this);
@@ -60,6 +57,19 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setDefault(true);
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+// Sizing the texts loads their font; done here, that cost falls on the first showing.
+void TAboutBox::showEvent(QShowEvent* event) {
+    if (!textsSized_) {
+        textsSized_ = true;
+        for (QLabel* text : {ProductName, Version, Copyright}) {
+            text->adjustSize();
+        }
+        Comments->setFixedWidth(kCommentsWidth);
+        Comments->setFixedHeight(Comments->heightForWidth(kCommentsWidth));
+    }
+    RememberingDialog::showEvent(event);
 }
 
 void TAboutBox::bringToFront() {

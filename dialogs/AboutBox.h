@@ -20,6 +20,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* Panel1 = nullptr;
@@ -29,4 +30,5 @@ private:
     QLabel* Copyright = nullptr;
     QLabel* Comments = nullptr;
     GlyphButton* OKButton = nullptr;
+    bool textsSized_ = false;
 };

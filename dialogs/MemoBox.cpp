@@ -8,7 +8,8 @@ constexpr int kTextMargin = 2;
 }
 
 MemoBox::MemoBox(const QStringList& lines, const QColor& background, QWidget* parent)
-    : QPlainTextEdit(lines.join(QLatin1Char('\n')), parent) {
+    : QPlainTextEdit(parent)
+    , initialLines_(lines) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -24,11 +25,27 @@ MemoBox::MemoBox(const QStringList& lines, const QColor& background, QWidget* pa
 }
 
 QStringList MemoBox::lines() const {
+    if (!filled_) {
+        return initialLines_;
+    }
     QStringList result;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         result << block.text();
     }
     return result;
+}
+
+void MemoBox::showEvent(QShowEvent* event) {
+    fillOnce();
+    QPlainTextEdit::showEvent(event);
+}
+
+// Laying text out loads the font; done here, that cost falls on the first showing.
+void MemoBox::fillOnce() {
+    if (!filled_) {
+        filled_ = true;
+        setPlainText(initialLines_.join(QLatin1Char('\n')));
+    }
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {

@@ -93,12 +93,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, firstLine);
         auto* window = ui_.form->findChild<QDialog*>(dialog);
+        window->show(); // a screen reader reads what is on the screen
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         QAccessibleInterface* memo = Accessible(window->findChild<MemoBox*>());
         QCOMPARE(memo->text(QAccessible::Name), name);
         QAccessibleTextInterface* text = memo->textInterface();
         QVERIFY(text);
         QVERIFY(text->text(0, text->characterCount()).startsWith(firstLine));
         QCOMPARE(Accessible(window)->text(QAccessible::Name), window->windowTitle());
+        window->hide();
     }
 
     void answerIsReadable() {

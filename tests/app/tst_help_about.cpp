@@ -170,6 +170,8 @@ private slots:
     // Each text shows whole in the stand-in font: the one-line texts unwrapped, the remark
     // in at most four lines of 220 pixels.
     void aboutTextsFit() {
+        AboutBox->show(); // the texts take their sizes when the box first shows
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
         for (const char* name : {"ProductName", "Version", "Copyright"}) {
             const auto* label = qobject_cast<QLabel*>(about(name));
             const QFontMetrics metrics(label->font());

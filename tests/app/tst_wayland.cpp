@@ -23,6 +23,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(ui_.form));
     }
 
+    void init() {
+        user_.events.clear();
+        user_.whileOpen = nullptr;
+    }
+
     void everyRefusalOpensAndClosesItsDialog_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("date");
@@ -44,7 +49,6 @@ private slots:
         QFETCH(int, date);
         QFETCH(QString, year);
         QFETCH(QString, dialog);
-        user_.events.clear();
         bool exposed = false;
         user_.whileOpen = [&](QDialog* open) {
             exposed = QTest::qWaitForWindowExposed(open);
@@ -58,7 +62,6 @@ private slots:
     }
 
     void helpAndAboutOpen() {
-        user_.events.clear();
         ui_.form->WhatdoClick();
         QCOMPARE(user_.events, QStringList{"WhatDoForm"});
         ui_.form->AboutClick();

@@ -13,4 +13,6 @@ for _ in $(seq 100); do
     [ -S "$runtime/wendrake-test" ] && break
     sleep 0.1
 done
-WAYLAND_DISPLAY=wendrake-test QT_QPA_PLATFORM=wayland "$@"
+# Widgets draw into shared memory; the GPU buffer integration is left out so that no
+# graphics driver is loaded (Mesa's leaves a once-only allocation behind when unloaded).
+WAYLAND_DISPLAY=wendrake-test QT_QPA_PLATFORM=wayland QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$@"
