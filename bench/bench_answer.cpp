@@ -15,10 +15,8 @@ class BenchAnswer : public QObject {
 
 private slots:
     void initTestCase() {
-        windows_ = std::make_unique<WindowSet>();
+        windows_ = StartWindows();
         ui_ = MainWindowDriver{};
-        ui_.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ui_.form));
     }
 
     void enterToRepaintedAnswer() {

@@ -21,9 +21,8 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase() {
-        windows_ = std::make_unique<WindowSet>();
+        windows_ = StartWindows();
         ui_ = MainWindowDriver{};
-        ui_.form->show();
         QVERIFY(QTest::qWaitForWindowActive(ui_.form));
     }
 

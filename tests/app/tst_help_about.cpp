@@ -53,10 +53,9 @@ class TestHelpAbout : public QObject {
 
 private slots:
     void initTestCase() {
-        windows_ = std::make_unique<WindowSet>();
+        windows_ = StartWindows();
         ui_ = MainWindowDriver{};
         ui_.form->setAlertSound(user_.beeper());
-        ui_.form->show();
         QVERIFY(QTest::qWaitForWindowActive(ui_.form));
     }
 

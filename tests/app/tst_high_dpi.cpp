@@ -34,10 +34,8 @@ class TestHighDpi : public QObject {
 private slots:
     void initTestCase() {
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
-        windows_ = std::make_unique<WindowSet>();
+        windows_ = StartWindows();
         ui_ = MainWindowDriver{};
-        ui_.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ui_.form));
         QCOMPARE(ui_.form->devicePixelRatioF(), 2.0);
     }
 

@@ -14,6 +14,57 @@ using Buttons = QList<QString>;
 
 const char* const kButtons[] = {"OKbutt", "CloseButt", "HelpButt"};
 
+// Enter presses the focused button, or OK from the inputs; with Shift or Ctrl, and
+// Escape, nothing.
+void AddEnterAndEscapeRows() {
+    const int none = Qt::NoModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Return in month list")
+        << "MonthListBox" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
+    QTest::newRow("keypad Enter in date list")
+        << "DateListBox" << int(Qt::Key_Enter) << keypad << Buttons{"OKbutt"};
+    QTest::newRow("Return in year box")
+        << "YearEdit" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
+    QTest::newRow("Return on OK") << "OKbutt" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
+    QTest::newRow("Return on Close")
+        << "CloseButt" << int(Qt::Key_Return) << none << Buttons{"CloseButt"};
+    QTest::newRow("keypad Enter on Help")
+        << "HelpButt" << int(Qt::Key_Enter) << keypad << Buttons{"HelpButt"};
+    QTest::newRow("Shift+Return in list")
+        << "MonthListBox" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << Buttons{};
+    QTest::newRow("Ctrl+Return in year box")
+        << "YearEdit" << int(Qt::Key_Return) << int(Qt::ControlModifier) << Buttons{};
+    QTest::newRow("Shift+Return on Help")
+        << "HelpButt" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << Buttons{};
+    QTest::newRow("Ctrl+keypad Enter on OK")
+        << "OKbutt" << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier)
+        << Buttons{};
+    QTest::newRow("Escape in list") << "MonthListBox" << int(Qt::Key_Escape) << none << Buttons{};
+    QTest::newRow("Escape on a button") << "CloseButt" << int(Qt::Key_Escape) << none << Buttons{};
+}
+
+// Alt and the letter press from anywhere; the letter alone only from a button.
+void AddAccessLetterRows() {
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+C in month list")
+        << "MonthListBox" << int(Qt::Key_C) << alt << Buttons{"CloseButt"};
+    QTest::newRow("Alt+H in year box")
+        << "YearEdit" << int(Qt::Key_H) << alt << Buttons{"HelpButt"};
+    QTest::newRow("Alt+H on OK") << "OKbutt" << int(Qt::Key_H) << alt << Buttons{"HelpButt"};
+    QTest::newRow("c on OK") << "OKbutt" << int(Qt::Key_C) << int(Qt::NoModifier)
+                             << Buttons{"CloseButt"};
+    QTest::newRow("H on Close") << "CloseButt" << int(Qt::Key_H) << int(Qt::ShiftModifier)
+                                << Buttons{"HelpButt"};
+    QTest::newRow("h on Help") << "HelpButt" << int(Qt::Key_H) << int(Qt::NoModifier)
+                               << Buttons{"HelpButt"};
+    QTest::newRow("c in date list")
+        << "DateListBox" << int(Qt::Key_C) << int(Qt::NoModifier) << Buttons{};
+    QTest::newRow("h in year box")
+        << "YearEdit" << int(Qt::Key_H) << int(Qt::NoModifier) << Buttons{};
+    QTest::newRow("Ctrl+C on OK") << "OKbutt" << int(Qt::Key_C) << int(Qt::ControlModifier)
+                                  << Buttons{};
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -49,10 +100,9 @@ class TestMainWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        windows_ = std::make_unique<WindowSet>();
+        windows_ = StartWindows();
         ui_ = MainWindowDriver{};
         ui_.form->setAlertSound(user_.beeper());
-        ui_.form->show();
         QVERIFY(QTest::qWaitForWindowActive(ui_.form));
     }
 
@@ -159,51 +209,6 @@ private slots:
         QCOMPARE(ui_.year()->text(), QString("2000"));
     }
 
-    void enterAndEscape_data() {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<Buttons>("pressed");
-        const int none = Qt::NoModifier;
-        const int keypad = Qt::KeypadModifier;
-        QTest::newRow("Return in month list")
-            << "MonthListBox" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
-        QTest::newRow("keypad Enter in date list")
-            << "DateListBox" << int(Qt::Key_Enter) << keypad << Buttons{"OKbutt"};
-        QTest::newRow("Return in year box")
-            << "YearEdit" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
-        QTest::newRow("Return on OK")
-            << "OKbutt" << int(Qt::Key_Return) << none << Buttons{"OKbutt"};
-        QTest::newRow("Return on Close")
-            << "CloseButt" << int(Qt::Key_Return) << none << Buttons{"CloseButt"};
-        QTest::newRow("keypad Enter on Help")
-            << "HelpButt" << int(Qt::Key_Enter) << keypad << Buttons{"HelpButt"};
-        QTest::newRow("Shift+Return in list")
-            << "MonthListBox" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << Buttons{};
-        QTest::newRow("Ctrl+Return in year box")
-            << "YearEdit" << int(Qt::Key_Return) << int(Qt::ControlModifier) << Buttons{};
-        QTest::newRow("Shift+Return on Help")
-            << "HelpButt" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << Buttons{};
-        QTest::newRow("Ctrl+keypad Enter on OK")
-            << "OKbutt" << int(Qt::Key_Enter) << int(Qt::ControlModifier | Qt::KeypadModifier)
-            << Buttons{};
-        QTest::newRow("Escape in list")
-            << "MonthListBox" << int(Qt::Key_Escape) << none << Buttons{};
-        QTest::newRow("Escape on a button")
-            << "CloseButt" << int(Qt::Key_Escape) << none << Buttons{};
-    }
-    void enterAndEscape() {
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(Buttons, pressed);
-        QWidget* target = ui_.control(qPrintable(focus));
-        target->setFocus();
-        const Buttons actual = pressedDuring(
-            [&] { QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
-        QCOMPARE(actual, pressed);
-    }
-
     void enterFrameMarksTheButtonEnterWouldPress_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("framed");
@@ -227,31 +232,15 @@ private slots:
         }
     }
 
-    void accessLetters_data() {
+    void keysPressTheirButtons_data() {
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<Buttons>("pressed");
-        const int alt = Qt::AltModifier;
-        QTest::newRow("Alt+C in month list")
-            << "MonthListBox" << int(Qt::Key_C) << alt << Buttons{"CloseButt"};
-        QTest::newRow("Alt+H in year box")
-            << "YearEdit" << int(Qt::Key_H) << alt << Buttons{"HelpButt"};
-        QTest::newRow("Alt+H on OK") << "OKbutt" << int(Qt::Key_H) << alt << Buttons{"HelpButt"};
-        QTest::newRow("c on OK") << "OKbutt" << int(Qt::Key_C) << int(Qt::NoModifier)
-                                 << Buttons{"CloseButt"};
-        QTest::newRow("H on Close")
-            << "CloseButt" << int(Qt::Key_H) << int(Qt::ShiftModifier) << Buttons{"HelpButt"};
-        QTest::newRow("h on Help")
-            << "HelpButt" << int(Qt::Key_H) << int(Qt::NoModifier) << Buttons{"HelpButt"};
-        QTest::newRow("c in date list")
-            << "DateListBox" << int(Qt::Key_C) << int(Qt::NoModifier) << Buttons{};
-        QTest::newRow("h in year box")
-            << "YearEdit" << int(Qt::Key_H) << int(Qt::NoModifier) << Buttons{};
-        QTest::newRow("Ctrl+C on OK")
-            << "OKbutt" << int(Qt::Key_C) << int(Qt::ControlModifier) << Buttons{};
+        AddEnterAndEscapeRows();
+        AddAccessLetterRows();
     }
-    void accessLetters() {
+    void keysPressTheirButtons() {
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(int, modifiers);

@@ -56,10 +56,9 @@ class TestRefusals : public QObject {
 
 private slots:
     void initTestCase() {
-        windows_ = std::make_unique<WindowSet>();
+        windows_ = StartWindows();
         ui_ = MainWindowDriver{};
         ui_.form->setAlertSound(user_.beeper());
-        ui_.form->show();
         QVERIFY(QTest::qWaitForWindowActive(ui_.form));
     }
 

@@ -16,11 +16,9 @@ class TestWayland : public QObject {
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QString("wayland"));
-        windows_ = std::make_unique<WindowSet>();
+        windows_ = StartWindows();
         ui_ = MainWindowDriver{};
         ui_.form->setAlertSound(user_.beeper());
-        ui_.form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ui_.form));
     }
 
     void init() {

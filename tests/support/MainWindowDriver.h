@@ -9,6 +9,16 @@
 #include <QLineEdit>
 #include <QtTest>
 
+// Creates the program's windows and shows the main window, as the program starts.
+inline std::unique_ptr<WindowSet> StartWindows() {
+    auto windows = std::make_unique<WindowSet>();
+    WendrakeForm->show();
+    if (!QTest::qWaitForWindowExposed(WendrakeForm)) {
+        qFatal("the main window did not show");
+    }
+    return windows;
+}
+
 // Finds the main window's controls by their names, as a user finds them by their labels.
 struct MainWindowDriver {
     TWendrakeForm* form = WendrakeForm;
