@@ -90,51 +90,58 @@ TWendrakeForm::TWendrakeForm(QWidget* parent)
 }
 
 void TWendrakeForm::createControls(QWidget* client) {
-    using namespace MainWindowLayout;
     using Arrangement = GlyphButton::Arrangement;
 
-    this->MonthListBox =
+    MonthListBox =
         Placed(new ListBox(MonthNames(), client), "MonthListBox", MainWindowLayout::MonthListBox);
-    this->DateListBox =
+    DateListBox =
         Placed(new ListBox(DayNumbers(), client), "DateListBox", MainWindowLayout::DateListBox);
-    this->YearEdit = Placed(new QLineEdit(client), "YearEdit", MainWindowLayout::YearEdit);
-    this->YearEdit->setMaxLength(kYearLength);
-    this->OKbutt =
-        Placed(new GlyphButton("OK", Glyph::CheckMark, Arrangement::CentredGroup, client), "OKbutt",
-               MainWindowLayout::OKbutt);
-    this->CloseButt =
+    YearEdit = Placed(new QLineEdit(client), "YearEdit", MainWindowLayout::YearEdit);
+    YearEdit->setMaxLength(kYearLength);
+    OKbutt = Placed(new GlyphButton("OK", Glyph::CheckMark, Arrangement::CentredGroup, client),
+                    "OKbutt", MainWindowLayout::OKbutt);
+    CloseButt =
         Placed(new GlyphButton("&Close", Glyph::OpenDoor, Arrangement::CentredGroup, client),
                "CloseButt", MainWindowLayout::CloseButt);
-    this->HelpButt =
+    HelpButt =
         Placed(new GlyphButton("&Help", Glyph::QuestionMark, Arrangement::CentredGroup, client),
                "HelpButt", MainWindowLayout::HelpButt);
-    this->MonthLabel =
-        Placed(StaticText("Select a Month:", client), "MonthLabel", MainWindowLayout::MonthLabel);
-    this->DateLabel =
-        Placed(StaticText("Select a Date:", client), "DateLabel", MainWindowLayout::DateLabel);
-    this->YearLabel = Placed(StaticText("Enter a Year between 1901 and 2099:", client), "YearLabel",
-                             MainWindowLayout::YearLabel);
-    this->MessageLabel =
-        Placed(StaticText(QString(), client), "MessageLabel", MainWindowLayout::MessageLabel);
+    createStaticTexts(client);
+    nameInputsByTheirLabels();
+    setTabOrders();
 
-    // Screen readers name each input by its label, without the colon.
-    for (const auto& [label, input] :
-         {std::pair{this->MonthLabel, static_cast<QWidget*>(this->MonthListBox)},
-          std::pair{this->DateLabel, static_cast<QWidget*>(this->DateListBox)},
-          std::pair{this->YearLabel, static_cast<QWidget*>(this->YearEdit)}}) {
+    connect(OKbutt, &QPushButton::clicked, this, &TWendrakeForm::OKbuttClick);
+    connect(CloseButt, &QPushButton::clicked, this, &QWidget::close);
+    connect(HelpButt, &QPushButton::clicked, this, &TWendrakeForm::WhatdoClick);
+}
+
+void TWendrakeForm::createStaticTexts(QWidget* client) {
+    MonthLabel =
+        Placed(StaticText("Select a Month:", client), "MonthLabel", MainWindowLayout::MonthLabel);
+    DateLabel =
+        Placed(StaticText("Select a Date:", client), "DateLabel", MainWindowLayout::DateLabel);
+    YearLabel = Placed(StaticText("Enter a Year between 1901 and 2099:", client), "YearLabel",
+                       MainWindowLayout::YearLabel);
+    MessageLabel =
+        Placed(StaticText(QString(), client), "MessageLabel", MainWindowLayout::MessageLabel);
+}
+
+// Screen readers name each input by its label, without the colon.
+void TWendrakeForm::nameInputsByTheirLabels() {
+    for (const auto& [label, input] : {std::pair{MonthLabel, static_cast<QWidget*>(MonthListBox)},
+                                       std::pair{DateLabel, static_cast<QWidget*>(DateListBox)},
+                                       std::pair{YearLabel, static_cast<QWidget*>(YearEdit)}}) {
         label->setBuddy(input);
         input->setAccessibleName(label->text().chopped(1));
     }
+}
 
-    setTabOrder(this->MonthListBox, this->DateListBox);
-    setTabOrder(this->DateListBox, this->YearEdit);
-    setTabOrder(this->YearEdit, this->OKbutt);
-    setTabOrder(this->OKbutt, this->CloseButt);
-    setTabOrder(this->CloseButt, this->HelpButt);
-
-    connect(this->OKbutt, &QPushButton::clicked, this, &TWendrakeForm::OKbuttClick);
-    connect(this->CloseButt, &QPushButton::clicked, this, &QWidget::close);
-    connect(this->HelpButt, &QPushButton::clicked, this, &TWendrakeForm::WhatdoClick);
+void TWendrakeForm::setTabOrders() {
+    setTabOrder(MonthListBox, DateListBox);
+    setTabOrder(DateListBox, YearEdit);
+    setTabOrder(YearEdit, OKbutt);
+    setTabOrder(OKbutt, CloseButt);
+    setTabOrder(CloseButt, HelpButt);
 }
 
 void TWendrakeForm::createMenu() {

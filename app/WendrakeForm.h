@@ -49,6 +49,9 @@ protected:
 
 private:
     void createControls(QWidget* client);
+    void createStaticTexts(QWidget* client);
+    void nameInputsByTheirLabels();
+    void setTabOrders();
     void createMenu();
     GlyphButton* focusedButton() const;
     bool pressButtonByAccessLetter(const QKeyEvent& event);
