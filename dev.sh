@@ -2,7 +2,7 @@
 # Sets up, builds, runs and tests Wendrake on Debian 12.
 #   ./dev.sh run    install what is missing, build, start the program
 #   ./dev.sh test   install what is missing, build, run every test
-#   ./dev.sh sanitize   the whole suite under AddressSanitizer and UBSan
+#   ./dev.sh sanitize   the suite (less packaging and fuzzing) under ASan and UBSan
 #   ./dev.sh valgrind   the widget tests and the real program under valgrind memcheck
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -63,7 +63,7 @@ test)
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
     ;;
 sanitize)
-    # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+    # The suite again, less packaging and fuzzing, built with ASan and UBSan.
     install_missing
     cmake --preset sanitize
     cmake --build build-sanitize --parallel "$(nproc)"
