@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr Qt::WindowFlags kDialogFrame =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 constexpr int kCommentsWidth = 220;
 
 QLabel* Text(const QString& text, const char* name, QPoint position, QWidget* panel) {

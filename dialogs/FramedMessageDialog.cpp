@@ -9,9 +9,6 @@ namespace {
 
 constexpr QColor kAqua(0, 255, 255);
 
-constexpr Qt::WindowFlags kDialogFrame =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
 } // namespace
 
 FramedMessageDialog::FramedMessageDialog(QWidget* parent, const char* name, const Content& content)

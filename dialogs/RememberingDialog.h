@@ -10,6 +10,11 @@ class RememberingDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // A dialog frame: title bar with the caption, system menu and close button, and no
+    // minimise or maximise box (Qt tells the window manager through the Motif hints).
+    static constexpr Qt::WindowFlags kDialogFrame =
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
     void setVisible(bool visible) override;
 
 protected:
