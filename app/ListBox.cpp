@@ -11,8 +11,10 @@ ListBox::ListBox(const QStringList& items, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    addItems(items);
-    fitItemsToWidth();
+    for (const QString& text : items) {
+        auto* item = new QListWidgetItem(text, this);
+        item->setSizeHint(QSize(0, kItemHeight)); // the list view stretches items to its width
+    }
 }
 
 int ListBox::selectedIndex() const {
@@ -45,17 +47,5 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
                       key == Qt::Key_PageDown;
     if (plain && jump && selectedIndex() == -1 && currentIndex().isValid()) {
         setSelectedIndex(currentRow());
-    }
-}
-
-void ListBox::resizeEvent(QResizeEvent* event) {
-    QListWidget::resizeEvent(event);
-    fitItemsToWidth();
-}
-
-void ListBox::fitItemsToWidth() {
-    const QSize itemSize(viewport()->width(), kItemHeight);
-    for (int row = 0; row < count(); ++row) {
-        item(row)->setSizeHint(itemSize);
     }
 }
