@@ -4,16 +4,12 @@
 #include "MemoBox.h"
 #include "ModalRecorder.h"
 #include "WhatDoForm.h"
+#include "WindowChecks.h"
 
 #include <QMenu>
-#include <QTextBlock>
 #include <QtTest>
 
 namespace {
-
-bool ShowActive(QWidget* window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
 
 const QStringList kHelpLines{
     "To find the day of the week for either a past or future date: ",
@@ -91,11 +87,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(WhatDoForm));
         MemoBox* memo = WhatDoForm->findChild<MemoBox*>("Memo1");
         QCOMPARE(QFontInfo(memo->font()).family(), QString(Fonts::kStandInFamily));
-        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
-            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
-        }
-        QTextCursor last(memo->document()->lastBlock());
-        QVERIFY(memo->cursorRect(last).bottom() < memo->viewport()->height());
+        const std::optional<QString> misfit = LineThatDoesNotFit(*memo);
+        QVERIFY2(!misfit, qPrintable("does not fit: " + misfit.value_or(QString())));
         WhatDoForm->hide();
     }
 

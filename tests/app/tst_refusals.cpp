@@ -9,6 +9,7 @@
 #include "ModalRecorder.h"
 #include "NoLettersForm.h"
 #include "WhatDoForm.h"
+#include "WindowChecks.h"
 #include "YearWendrake.h"
 #include "mdyWendrake.h"
 
@@ -29,12 +30,6 @@ QDialog* Dialog(const QString& name) {
 
 MemoBox* MemoOf(QDialog* dialog) { return dialog->findChild<MemoBox*>(); }
 QPushButton* OkOf(QDialog* dialog) { return dialog->findChild<QPushButton*>(); }
-
-// Shows the dialog without modality and waits until it has the keyboard.
-bool ShowActive(QDialog* dialog) {
-    dialog->show();
-    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
-}
 
 const QStringList kFramed{"mdyWendrake", "YearWendrake", "AJSNWendrake", "FebWendrake"};
 const QStringList kAllDialogs = kFramed + QStringList{"NoLettersForm"};
@@ -186,13 +181,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         MemoBox* box = MemoOf(dialog);
         QCOMPARE(QFontInfo(box->font()).family(), QString(Fonts::kStandInFamily));
-        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-            QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
-        }
-        QTextCursor last(box->document()->lastBlock());
-        last.movePosition(QTextCursor::EndOfBlock);
-        QVERIFY(box->cursorRect(last).bottom() < box->viewport()->height());
-        QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+        const std::optional<QString> misfit = LineThatDoesNotFit(*box);
+        QVERIFY2(!misfit, qPrintable("does not fit: " + misfit.value_or(QString())));
         dialog->close();
     }
 
