@@ -6,7 +6,6 @@
 namespace {
 constexpr int kGap = 4;
 constexpr int kBorder = 2;
-constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
 } // namespace
 
 GlyphButton::GlyphButton(const QString& caption, Glyph glyph, Arrangement arrangement,
@@ -43,10 +42,11 @@ QRect GlyphButton::captionRect() const {
 }
 
 void GlyphButton::paintCaption(QPainter& painter, const QRect& rect) const {
-    int flags = kCaptionFlags;
-    if (arrangement_ == Arrangement::CentredGroup) {
-        flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-    }
+    // The group's caption starts right after the gap; the other is centred in the face.
+    const int alignment = arrangement_ == Arrangement::CentredGroup
+                              ? Qt::AlignLeft | Qt::AlignVCenter
+                              : int(Qt::AlignCenter);
+    const int flags = alignment | Qt::TextShowMnemonic;
     if (!isEnabled()) {
         painter.setPen(palette().color(QPalette::Light));
         painter.drawText(rect.translated(1, 1), flags, text());
