@@ -26,8 +26,6 @@ PACKAGES=(
     clang libclang-rt-14-dev valgrind
 )
 
-BUILD_DIR=${WENDRAKE_BUILD_DIR:-build}
-
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -46,33 +44,33 @@ install_missing() {
     fi
 }
 
+# The presets name the build folders: build/ and build-sanitize/.
 build() {
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    cmake --preset "$1"
+    cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
 case "${1:-}" in
 run)
     install_missing
-    build
-    exec "$BUILD_DIR/app/wendrake"
+    build default
+    exec build/app/wendrake
     ;;
 test)
     install_missing
-    build
-    ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+    build default
+    ctest --preset default --parallel "$(nproc)"
     ;;
 sanitize)
     # The suite again, less packaging and fuzzing, built with ASan and UBSan.
     install_missing
-    cmake --preset sanitize
-    cmake --build build-sanitize --parallel "$(nproc)"
+    build sanitize
     ctest --preset sanitize --parallel "$(nproc)"
     ;;
 valgrind)
     install_missing
-    build
-    scripts/valgrind.sh "$BUILD_DIR"
+    build default
+    scripts/valgrind.sh build
     ;;
 *)
     echo "usage: $0 run|test|sanitize|valgrind" >&2

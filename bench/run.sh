@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+cmake -S . -B "$build" -DWENDRAKE_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target bench_startup_wendrake \
     bench_startup_plain bench_answer bench_memory >/dev/null
 
