@@ -1,23 +1,19 @@
 #include "WendrakeForm.h"
 
-#include "AJSNWendrake.h"
 #include "AboutBox.h"
-#include "FebWendrake.h"
 #include "Fonts.h"
 #include "GlyphButton.h"
 #include "ListBox.h"
 #include "MainWindowLayout.h"
-#include "NoLettersForm.h"
 #include "OkCommand.h"
 #include "OuterBounds.h"
 #include "WhatDoForm.h"
 #include "WindowSet.h"
-#include "YearWendrake.h"
-#include "mdyWendrake.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -190,27 +186,7 @@ void TWendrakeForm::setWindowColour(Rgb colour) {
     client_->setPalette(palette);
 }
 
-void TWendrakeForm::showModal(MessageDialog dialog) {
-    QDialog* window = nullptr;
-    switch (dialog) {
-    case MessageDialog::mdyWendrake:
-        window = mdyWendrake;
-        break;
-    case MessageDialog::YearWendrake:
-        window = YearWendrake;
-        break;
-    case MessageDialog::AJSNWendrake:
-        window = AJSNWendrake;
-        break;
-    case MessageDialog::FebWendrake:
-        window = FebWendrake;
-        break;
-    case MessageDialog::NoLettersForm:
-        window = NoLettersForm;
-        break;
-    }
-    window->exec();
-}
+void TWendrakeForm::showModal(MessageDialog dialog) { WindowFor(dialog)->exec(); }
 
 void TWendrakeForm::beep() { alertSound_(); }
 

@@ -34,6 +34,22 @@ WindowSet::WindowSet() {
     NoLettersForm = new TNoLettersForm(WendrakeForm);
 }
 
+QDialog* WindowFor(MessageDialog dialog) {
+    switch (dialog) {
+    case MessageDialog::mdyWendrake:
+        return mdyWendrake;
+    case MessageDialog::YearWendrake:
+        return YearWendrake;
+    case MessageDialog::AJSNWendrake:
+        return AJSNWendrake;
+    case MessageDialog::FebWendrake:
+        return FebWendrake;
+    case MessageDialog::NoLettersForm:
+        return NoLettersForm;
+    }
+    return nullptr;
+}
+
 WindowSet::~WindowSet() {
     mainWindow_.reset();
     WendrakeForm = nullptr;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "MessageDialog.h"
+
 #include <memory>
+
+class QDialog;
 
 class TWendrakeForm;
 class TAboutBox;
@@ -20,6 +24,9 @@ extern TYearWendrake* YearWendrake;
 extern TAJSNWendrake* AJSNWendrake;
 extern TFebWendrake* FebWendrake;
 extern TNoLettersForm* NoLettersForm;
+
+// The window that explains a refusal.
+QDialog* WindowFor(MessageDialog dialog);
 
 // Creates every window the program shows, once, in a fixed order, the main window first;
 // the others are its children, hidden until a command shows them. All are destroyed

@@ -1,7 +1,9 @@
 #include "AJSNWendrake.h"
 
+#include "MessageDialog.h"
+
 TAJSNWendrake::TAJSNWendrake(QWidget* parent)
-    : FramedMessageDialog(parent, "AJSNWendrake",
+    : FramedMessageDialog(parent, NameOf(MessageDialog::AJSNWendrake),
                           {
                               .caption = QStringLiteral("Some months have only 30 days"),
                               .purpose = QStringLiteral("Month of thirty days"),

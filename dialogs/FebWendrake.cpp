@@ -1,8 +1,10 @@
 #include "FebWendrake.h"
 
+#include "MessageDialog.h"
+
 TFebWendrake::TFebWendrake(QWidget* parent)
     : FramedMessageDialog(
-          parent, "FebWendrake",
+          parent, NameOf(MessageDialog::FebWendrake),
           {
               .caption = QStringLiteral("February is a short month"),
               .purpose = QStringLiteral("February too long"),

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "GlyphButton.h"
 #include "MemoBox.h"
+#include "MessageDialog.h"
 #include "OuterBounds.h"
 
 namespace {
@@ -17,7 +18,8 @@ constexpr Qt::WindowFlags kOrdinaryFrame = Qt::Window | Qt::WindowTitleHint |
 
 TNoLettersForm::TNoLettersForm(QWidget* parent)
     : RememberingDialog(parent, kOrdinaryFrame) {
-    setObjectName(QStringLiteral("NoLettersForm"));
+    constexpr std::string_view name = NameOf(MessageDialog::NoLettersForm);
+    setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     setWindowTitle(QStringLiteral("Save keystrokss"));
     setFont(Fonts::system());
     QPalette colours = palette();

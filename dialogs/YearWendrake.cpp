@@ -1,8 +1,10 @@
 #include "YearWendrake.h"
 
+#include "MessageDialog.h"
+
 TYearWendrake::TYearWendrake(QWidget* parent)
     : FramedMessageDialog(
-          parent, "YearWendrake",
+          parent, NameOf(MessageDialog::YearWendrake),
           {
               .caption = QStringLiteral("Year Out of Range"),
               .purpose = QStringLiteral("Year out of range"),

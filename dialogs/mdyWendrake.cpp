@@ -1,8 +1,10 @@
 #include "mdyWendrake.h"
 
+#include "MessageDialog.h"
+
 TmdyWendrake::TmdyWendrake(QWidget* parent)
     : FramedMessageDialog(
-          parent, "mdyWendrake",
+          parent, NameOf(MessageDialog::mdyWendrake),
           {
               .caption = QStringLiteral("You forgot something"),
               .purpose = QStringLiteral("Missing input"),

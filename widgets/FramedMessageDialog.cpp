@@ -11,9 +11,10 @@ constexpr QColor kAqua(0, 255, 255);
 
 } // namespace
 
-FramedMessageDialog::FramedMessageDialog(QWidget* parent, const char* name, const Content& content)
+FramedMessageDialog::FramedMessageDialog(QWidget* parent, std::string_view name,
+                                         const Content& content)
     : RememberingDialog(parent, kDialogFrame) {
-    setObjectName(QString::fromLatin1(name));
+    setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     setWindowTitle(content.caption);
     setFixedSize(content.clientSize);
     setFont(Fonts::sansSerifBold());

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QStringList>
+#include <string_view>
 
 class GlyphButton;
 class MemoBox;
@@ -34,7 +35,7 @@ public slots:
     void OKBtnClick();
 
 protected:
-    FramedMessageDialog(QWidget* parent, const char* name, const Content& content);
+    FramedMessageDialog(QWidget* parent, std::string_view name, const Content& content);
 
 private:
     GlyphButton* OKBtn = nullptr;

@@ -24,22 +24,6 @@ public:
     void setYearText(std::u16string_view text) override { year = text; }
     void setAnswerLine(std::string_view sentence) override { answerLine = sentence; }
     void setWindowColour(Rgb c) override { colour = c; }
-    void showModal(MessageDialog dialog) override { events.push_back(NameOf(dialog)); }
+    void showModal(MessageDialog dialog) override { events.emplace_back(NameOf(dialog)); }
     void beep() override { events.emplace_back("beep"); }
-
-    static std::string NameOf(MessageDialog dialog) {
-        switch (dialog) {
-        case MessageDialog::mdyWendrake:
-            return "mdyWendrake";
-        case MessageDialog::YearWendrake:
-            return "YearWendrake";
-        case MessageDialog::AJSNWendrake:
-            return "AJSNWendrake";
-        case MessageDialog::FebWendrake:
-            return "FebWendrake";
-        case MessageDialog::NoLettersForm:
-            return "NoLettersForm";
-        }
-        return "?";
-    }
 };
