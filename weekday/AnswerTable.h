@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WeekdayCode.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -20,3 +22,6 @@ struct Answer {
 // The sentence and window colour for a day number; nothing for 0 and for numbers above 37,
 // which no date gives.
 std::optional<Answer> AnswerFor(std::int16_t dayNumber);
+
+// The colour the window takes for a weekday.
+Rgb WeekdayColour(WeekdayCode weekday);
