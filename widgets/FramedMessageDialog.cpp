@@ -24,7 +24,8 @@ FramedMessageDialog::FramedMessageDialog(QWidget* parent, std::string_view name,
     setPalette(colours);
 
     if (content.bevel) {
-        new EtchedBevel(kBevel, this);
+        auto* bevel = new EtchedBevel(kBevel, this);
+        bevel->setObjectName(QStringLiteral("Bevel1"));
     }
     OKBtn = new GlyphButton(QStringLiteral("OK"), Glyph::CheckMark,
                             GlyphButton::Arrangement::GlyphAtFaceEdge, this);

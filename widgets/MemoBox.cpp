@@ -1,7 +1,7 @@
 #include "MemoBox.h"
 
 #include <QKeyEvent>
-#include <QTextBlock>
+#include <utility>
 
 namespace {
 constexpr int kTextMargin = 2;
@@ -9,7 +9,7 @@ constexpr int kTextMargin = 2;
 
 MemoBox::MemoBox(const QStringList& lines, const QColor& background, QWidget* parent)
     : QPlainTextEdit(parent)
-    , initialLines_(lines) {
+    , unshownText_(lines.join(QLatin1Char('\n'))) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -24,28 +24,11 @@ MemoBox::MemoBox(const QStringList& lines, const QColor& background, QWidget* pa
     setPalette(colours);
 }
 
-QStringList MemoBox::lines() const {
-    if (!filled_) {
-        return initialLines_;
-    }
-    QStringList result;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        result << block.text();
-    }
-    return result;
-}
-
 void MemoBox::showEvent(QShowEvent* event) {
-    fillOnce();
-    QPlainTextEdit::showEvent(event);
-}
-
-// Laying text out loads the font; done here, that cost falls on the first showing.
-void MemoBox::fillOnce() {
-    if (!filled_) {
-        filled_ = true;
-        setPlainText(initialLines_.join(QLatin1Char('\n')));
+    if (!unshownText_.isNull()) {
+        setPlainText(std::exchange(unshownText_, QString()));
     }
+    QPlainTextEdit::showEvent(event);
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {

@@ -71,7 +71,9 @@ private slots:
         QCOMPARE(memo->geometry(), QRect(0, 0, 361, 233));
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 255, 255));
-        const QStringList lines = memo->lines();
+        QVERIFY(ShowActive(WhatDoForm)); // what the box shows, as it shows it
+        const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+        WhatDoForm->close();
         QCOMPARE(lines.size(), kHelpLines.size());
         for (int i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines[i], kHelpLines[i]);

@@ -158,7 +158,9 @@ private slots:
         const MemoBox* box = MemoOf(dialog);
         QCOMPARE(box->geometry(), memo);
         QCOMPARE(box->isReadOnly(), readOnly);
-        const QStringList actual = box->lines();
+        QVERIFY(ShowActive(dialog)); // what the box shows, as it shows it
+        const QStringList actual = box->toPlainText().split(QLatin1Char('\n'));
+        dialog->close();
         QCOMPARE(actual.size(), lines.size());
         for (int i = 0; i < lines.size(); ++i) {
             QCOMPARE(actual[i], lines[i]);
@@ -197,7 +199,7 @@ private slots:
         QVERIFY(dialog->font().bold());
         QCOMPARE(dialog->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
-        const auto* bevel = dialog->findChild<EtchedBevel*>();
+        const auto* bevel = dialog->findChild<EtchedBevel*>("Bevel1");
         QVERIFY(bevel);
         QCOMPARE(bevel->geometry(), QRect(8, 8, 300, 161));
         QPushButton* ok = OkOf(dialog);
@@ -410,7 +412,8 @@ private slots:
         OkOf(dialog)->click();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QCOMPARE(memo->lines().last(), QString("    1901 and 2099, inclusive. Really."));
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).last(),
+                 QString("    1901 and 2099, inclusive. Really."));
         dialog->close();
     }
 };
