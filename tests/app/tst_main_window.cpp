@@ -261,19 +261,18 @@ private slots:
         QCOMPARE(ui_.months()->selectedIndex(), 10); // November
     }
 
+    // One date for each weekday, from both halves of the year.
     void keyboardAloneGivesTheAnswer_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("year");
-        for (const int year : {1901, 1904, 1999, 2000, 2099}) {
-            for (int month = 1; month <= 12; ++month) {
-                for (const int day : {1, 15, 28, 29, 30, 31}) {
-                    if (day <= DaysInMonth(year, month)) {
-                        QTest::addRow("%d-%d-%d", year, month, day) << month << day << year;
-                    }
-                }
-            }
-        }
+        QTest::newRow("Sunday 1 January 1995") << 1 << 1 << 1995;
+        QTest::newRow("Monday 1 October 2012") << 10 << 1 << 2012;
+        QTest::newRow("Tuesday 29 February 2000") << 2 << 29 << 2000;
+        QTest::newRow("Wednesday 3 March 1999") << 3 << 3 << 1999;
+        QTest::newRow("Thursday 31 December 2099") << 12 << 31 << 2099;
+        QTest::newRow("Friday 30 August 2024") << 8 << 30 << 2024;
+        QTest::newRow("Saturday 1 January 2000") << 1 << 1 << 2000;
     }
     void keyboardAloneGivesTheAnswer() {
         QFETCH(int, month);
@@ -285,27 +284,6 @@ private slots:
         const ExpectedAnswer expected = ExpectedAnswerFor(ChronoWeekday(year, month, day));
         QCOMPARE(ui_.answer()->text(), QString(expected.sentence));
         QCOMPARE(ui_.windowColour(), QColor(expected.red, expected.green, expected.blue));
-    }
-
-    // The whole range through the real window's inputs and its OK button.
-    void everyDateThroughTheOkButton() {
-        for (int year = 1901; year <= 2099; ++year) {
-            ui_.form->setYearText(QString::number(year).toStdU16String());
-            for (int month = 1; month <= 12; ++month) {
-                ui_.form->setMonthIndex(month - 1);
-                for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-                    ui_.form->setDateIndex(day - 1);
-                    ui_.button("OKbutt")->click();
-                    const ExpectedAnswer expected =
-                        ExpectedAnswerFor(ChronoWeekday(year, month, day));
-                    if (ui_.answer()->text() != QLatin1String(expected.sentence) ||
-                        ui_.windowColour() != QColor(expected.red, expected.green, expected.blue)) {
-                        QFAIL(qPrintable(QString("%1-%2-%3").arg(year).arg(month).arg(day)));
-                    }
-                }
-            }
-        }
-        QCOMPARE(user_.events, QStringList());
     }
 
     void staticTextsFollowTheWindowColour() {

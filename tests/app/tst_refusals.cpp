@@ -233,38 +233,24 @@ private slots:
         dialog->close();
     }
 
-    // Month and day count from 1, 0 meaning nothing selected.
+    // One input for each refusal, through the real window; the command's own suite holds
+    // the rest of the cases and their order. Month and day count from 1, 0 meaning nothing
+    // selected.
     void refusedInputs_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("nothing entered") << 0 << 0 << ""
-                                         << "mdyWendrake";
         QTest::newRow("no date") << 5 << 0 << "2000"
                                  << "mdyWendrake";
-        QTest::newRow("letters but no month") << 0 << 3 << "abc"
-                                              << "mdyWendrake";
-        QTest::newRow("31 February without a year") << 2 << 31 << ""
-                                                    << "mdyWendrake";
         QTest::newRow("1900") << 5 << 3 << "1900"
                               << "YearWendrake";
-        QTest::newRow("2100") << 5 << 3 << "2100"
-                              << "YearWendrake";
-        QTest::newRow("31 April 1800") << 4 << 31 << "1800"
-                                       << "YearWendrake";
         QTest::newRow("31 September 2000") << 9 << 31 << "2000"
                                            << "AJSNWendrake";
         QTest::newRow("29 February 1999") << 2 << 29 << "1999"
                                           << "FebWendrake";
-        QTest::newRow("30 February 2000") << 2 << 30 << "2000"
-                                          << "FebWendrake";
         QTest::newRow("letters") << 5 << 3 << "abc"
                                  << "NoLettersForm";
-        QTest::newRow("four spaces") << 5 << 3 << "    "
-                                     << "NoLettersForm";
-        QTest::newRow("trailing space") << 5 << 3 << "12 "
-                                        << "NoLettersForm";
     }
     void refusedInputs() {
         QFETCH(int, month);

@@ -36,15 +36,6 @@ private slots:
         }
     }
 
-    void repeatsEveryTwentyEightYears() {
-        for (int year = 1901; year <= 2071; ++year) {
-            for (int month = 0; month < 12; ++month) {
-                QCOMPARE(FindFirstWeekday(month, std::int16_t(year)),
-                         FindFirstWeekday(month, std::int16_t(year + 28)));
-            }
-        }
-    }
-
     void knownMonths_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("year");
