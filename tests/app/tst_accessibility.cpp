@@ -1,5 +1,5 @@
-#include "MainWindowDriver.h"
 #include "MemoBox.h"
+#include "ProgramFixture.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -16,15 +16,11 @@ QAccessibleInterface* Accessible(QObject* object) {
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowSet> windows_;
-    MainWindowDriver ui_;
+    ProgramFixture program_;
+    MainWindowDriver& ui_ = program_.ui;
 
 private slots:
-    void initTestCase() {
-        windows_ = StartWindows();
-        ui_ = MainWindowDriver{};
-        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
-    }
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
 
     void init() { ui_.reset(); }
 

@@ -1,8 +1,7 @@
 #include "AboutBox.h"
 #include "Fonts.h"
-#include "MainWindowDriver.h"
 #include "MemoBox.h"
-#include "ModalRecorder.h"
+#include "ProgramFixture.h"
 #include "WhatDoForm.h"
 #include "WindowChecks.h"
 
@@ -36,9 +35,9 @@ const QStringList kHelpLines{
 class TestHelpAbout : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowSet> windows_;
-    MainWindowDriver ui_;
-    ModalRecorder user_;
+    ProgramFixture program_;
+    MainWindowDriver& ui_ = program_.ui;
+    ModalRecorder& user_ = program_.user;
 
     QWidget* about(const char* name) const {
         return AboutBox->findChild<QWidget*>(QString::fromLatin1(name));
@@ -48,12 +47,7 @@ class TestHelpAbout : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        windows_ = StartWindows();
-        ui_ = MainWindowDriver{};
-        ui_.form->setAlertSound(user_.beeper());
-        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
-    }
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
 
     void init() {
         AboutBox->hide();

@@ -1,6 +1,6 @@
 #include "AboutBox.h"
 #include "GlyphButton.h"
-#include "MainWindowDriver.h"
+#include "ProgramFixture.h"
 
 #include <QtTest>
 
@@ -28,14 +28,12 @@ bool HasDetailFinerThanALogicalPixel(const QImage& image, const QRect& logicalAr
 class TestHighDpi : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowSet> windows_;
-    MainWindowDriver ui_;
+    ProgramFixture program_;
+    MainWindowDriver& ui_ = program_.ui;
 
 private slots:
     void initTestCase() {
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
-        windows_ = StartWindows();
-        ui_ = MainWindowDriver{};
         QCOMPARE(ui_.form->devicePixelRatioF(), 2.0);
     }
 

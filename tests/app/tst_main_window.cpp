@@ -1,8 +1,7 @@
 #include "Calendar.h"
 #include "DayNumber.h"
 #include "Fonts.h"
-#include "MainWindowDriver.h"
-#include "ModalRecorder.h"
+#include "ProgramFixture.h"
 
 #include <QClipboard>
 #include <QMenuBar>
@@ -70,9 +69,9 @@ void AddAccessLetterRows() {
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowSet> windows_;
-    MainWindowDriver ui_;
-    ModalRecorder user_; // presses OK on every dialog a test opens by the way
+    ProgramFixture program_;
+    MainWindowDriver& ui_ = program_.ui;
+    ModalRecorder& user_ = program_.user;
 
     // Which buttons were pressed while `action` ran. An access key presses its button for a
     // moment, so this waits until every button is up again.
@@ -99,12 +98,7 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        windows_ = StartWindows();
-        ui_ = MainWindowDriver{};
-        ui_.form->setAlertSound(user_.beeper());
-        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
-    }
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
 
     void init() {
         ui_.reset();

@@ -4,10 +4,9 @@
 #include "EtchedBevel.h"
 #include "FebWendrake.h"
 #include "Fonts.h"
-#include "MainWindowDriver.h"
 #include "MemoBox.h"
-#include "ModalRecorder.h"
 #include "NoLettersForm.h"
+#include "ProgramFixture.h"
 #include "WhatDoForm.h"
 #include "WindowChecks.h"
 #include "YearWendrake.h"
@@ -39,9 +38,9 @@ const QStringList kAllDialogs = kFramed + QStringList{"NoLettersForm"};
 class TestRefusals : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowSet> windows_;
-    MainWindowDriver ui_;
-    ModalRecorder user_;
+    ProgramFixture program_;
+    MainWindowDriver& ui_ = program_.ui;
+    ModalRecorder& user_ = program_.user;
 
     void enter(int month1, int day, const QString& year) {
         ui_.form->setMonthIndex(month1 - 1);
@@ -50,12 +49,7 @@ class TestRefusals : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        windows_ = StartWindows();
-        ui_ = MainWindowDriver{};
-        ui_.form->setAlertSound(user_.beeper());
-        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
-    }
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
 
     void init() {
         for (const QString& name : kAllDialogs) {

@@ -1,6 +1,5 @@
 #include "AboutBox.h"
-#include "MainWindowDriver.h"
-#include "ModalRecorder.h"
+#include "ProgramFixture.h"
 
 #include <QtTest>
 
@@ -9,17 +8,12 @@
 class TestWayland : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowSet> windows_;
-    MainWindowDriver ui_;
-    ModalRecorder user_;
+    ProgramFixture program_;
+    MainWindowDriver& ui_ = program_.ui;
+    ModalRecorder& user_ = program_.user;
 
 private slots:
-    void initTestCase() {
-        QCOMPARE(QGuiApplication::platformName(), QString("wayland"));
-        windows_ = StartWindows();
-        ui_ = MainWindowDriver{};
-        ui_.form->setAlertSound(user_.beeper());
-    }
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("wayland")); }
 
     void init() {
         user_.events.clear();
