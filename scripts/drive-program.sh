@@ -5,23 +5,19 @@
 #   scripts/drive-program.sh PROGRAM
 set -euo pipefail
 program=$1
+# shellcheck source=scripts/xdo.sh
+. "$(dirname "$0")/xdo.sh"
 # shellcheck disable=SC2086
 ${WENDRAKE_MEMCHECK:-} "$program" &
 pid=$!
-main=$(timeout 60 xdotool search --sync --name "^Brisklane's Wendrake$" | head -n 1)
+find_main_window
 sleep 1
 
-keys() { xdotool windowfocus --sync "$main"; xdotool key --delay 150 "$@"; sleep 0.7; }
 dialog() { # title as a regular expression: wait for it, then press its OK button
-    timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null
+    visible_window "$1" >/dev/null
     sleep 0.5
     xdotool key Return
     sleep 0.7
-}
-down() { [ "$1" -eq 0 ] || xdotool key --delay 60 --repeat "$1" Down; }
-enter() { # from the year box: steps down from January and from 1, then the year text
-    keys shift+Tab shift+Tab Home; down "$1"; keys Tab Home; down "$2"
-    keys Tab ctrl+a; xdotool type --delay 80 "$3"; keys Return
 }
 
 keys Tab Tab

@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
 program=${WENDRAKE_PROGRAM:-build/app/wendrake}
 mkdir -p "$out"
+# shellcheck source=scripts/xdo.sh
+. scripts/xdo.sh
 
 if [ -z "${WENDRAKE_IN_XVFB:-}" ]; then
     export WENDRAKE_IN_XVFB=1
@@ -20,20 +22,14 @@ fi
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-main=$(timeout 20 xdotool search --sync --name "^Brisklane's Wendrake$" | head -n 1)
+find_main_window
 
-keys() { xdotool windowfocus --sync "$main"; xdotool key --delay 120 "$@"; sleep 0.5; }
 shoot() { # window title as a regular expression, file name
     local id
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+    id=$(visible_window "$1") && [ -n "$id" ] ||
         { import -window root "$out/failed-at-$2.png"; echo "no window $1" >&2; exit 1; }
     sleep 0.3
     import -window "$id" "$out/$2.png"
-}
-down() { [ "$1" -eq 0 ] || xdotool key --delay 60 --repeat "$1" Down; }
-enter() { # from the year box: steps down from January and from 1, then the year text
-    keys shift+Tab shift+Tab Home; down "$1"; keys Tab Home; down "$2"
-    keys Tab ctrl+a; xdotool type --delay 80 "$3"; keys Return
 }
 
 keys Tab Tab # into the year box

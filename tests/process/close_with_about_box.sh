@@ -5,18 +5,17 @@
 set -euo pipefail
 program=$1
 shift
+# shellcheck source=scripts/xdo.sh
+. "$(dirname "$0")/../../scripts/xdo.sh"
 
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-main=$(timeout 20 xdotool search --sync --name "^Brisklane's Wendrake$" | head -n 1)
-xdotool windowfocus --sync "$main"
-xdotool key --delay 100 alt+e a
-timeout 10 xdotool search --sync --onlyvisible --name "^About Wendrake$" >/dev/null
-
-xdotool windowfocus --sync "$main"
-xdotool key --delay 100 "$@"
+find_main_window
+keys alt+e a
+visible_window "About Wendrake" >/dev/null
+keys "$@"
 
 for _ in $(seq 50); do
     if ! kill -0 "$pid" 2>/dev/null; then
