@@ -23,7 +23,7 @@ PACKAGES=(
     dbus dbus-bin at-spi2-core python3-pyatspi
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev
-    clang libclang-rt-14-dev valgrind
+    clang clang-format libclang-rt-14-dev valgrind
 )
 
 as_root() {

@@ -20,6 +20,9 @@ public:
     GlyphButton(const QString& caption, Glyph glyph, Arrangement arrangement, QWidget* parent);
 
     // Outside a dialog the owner decides which button Enter would press and shows it here.
+    // QPushButton::setDefault does not serve there: Qt has default buttons only in dialogs,
+    // and a button that takes Return itself (an auto-default one) does so whatever the
+    // modifiers, which would let Shift+Enter press it.
     void setShowsDefaultFrame(bool shows);
     bool showsDefaultFrame() const { return showsDefaultFrame_; }
 
