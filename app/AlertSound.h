@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class CanberraLibrary;
 struct ca_context;
 
 // The system's alert sound: the sound theme's "bell" event through the desktop's sound
@@ -7,7 +10,7 @@ struct ca_context;
 // Wayland). Exactly one of the two plays per call.
 class AlertSound {
 public:
-    AlertSound() = default;
+    AlertSound();
     ~AlertSound();
     AlertSound(const AlertSound&) = delete;
     AlertSound& operator=(const AlertSound&) = delete;
@@ -17,7 +20,9 @@ public:
 private:
     bool playBell();
     void connectOnce();
+    void disconnect();
 
+    std::unique_ptr<CanberraLibrary> canberra_;
     ca_context* context_ = nullptr;
     bool connectTried_ = false;
 };
