@@ -13,7 +13,8 @@ cd "$(dirname "$0")"
 # AT-SPI bus and pyatspi for the screen-reader check, the launcher and AppStream
 # validators, Weston and the Qt Wayland plugin for the check under a compositor, and
 # dpkg-dev for the Debian package's library dependencies; clang's libFuzzer for the fuzz
-# run and valgrind for the memory check.
+# run and valgrind for the memory check; a PulseAudio server, pactl and xkbevd for the
+# check that each refusal sounds once.
 PACKAGES=(
     g++ make cmake pkg-config
     qt6-base-dev libgl-dev
@@ -24,6 +25,7 @@ PACKAGES=(
     weston qt6-wayland
     desktop-file-utils appstream dpkg-dev
     clang clang-format libclang-rt-14-dev valgrind
+    pulseaudio pulseaudio-utils x11-xkb-utils
 )
 
 as_root() {

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Refuses an input twice in the real program and checks that each refusal sounded exactly
+# once, by the route the user has: through a real PulseAudio server (with a null sink) when
+# the program can reach it, or through the X server's bell (the toolkit's beep) when no
+# sound server answers. The server's events come from `pactl subscribe`, the bells from the
+# X keyboard extension's bell notifications (xkbevd).
+# Usage: alert_sound.sh PROGRAM server|no-server   (run under xvfb-run)
+set -euo pipefail
+program=$1
+route=$2
+work=$(mktemp -d)
+chmod 700 "$work"
+helpers=()
+cleanup() {
+    for pid in "${helpers[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private server, reachable only through its own socket.
+export XDG_RUNTIME_DIR=$work HOME=$work
+pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-null-sink \
+    "--load=module-native-protocol-unix auth-anonymous=1 socket=$work/pulse.socket" \
+    >"$work/pulseaudio.log" 2>&1 &
+helpers+=($!)
+export PULSE_SERVER=unix:$work/pulse.socket
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+pactl info >/dev/null
+
+# Watch the server, and wait until the watcher demonstrably sees events.
+pactl subscribe >"$work/events" &
+helpers+=($!)
+for attempt in $(seq 50); do
+    pactl load-module module-null-sink "sink_name=ready$attempt" >/dev/null
+    grep -q "'new' on sink " "$work/events" && break
+    sleep 0.1
+done
+sounds() { grep -c "'new' on sink-input" "$work/events" || true; }
+clients_now() { pactl list short clients | wc -l; }
+
+# Count the X server's bells; xkbevd rings once itself when it starts, so wait for that.
+printf 'Bell() shell "echo bell >> %s/bells"\n' "$work" >"$work/xkbevd.cfg"
+touch "$work/bells"
+xkbevd -cfg "$work/xkbevd.cfg" 2>/dev/null &
+helpers+=($!)
+sleep 1
+bells_before=$(wc -l <"$work/bells")
+bells() { echo $(($(wc -l <"$work/bells") - bells_before)); }
+
+clients_before=$(clients_now)
+if [ "$route" = no-server ]; then
+    # Nothing listens there: the program must fall back to the toolkit's beep.
+    PULSE_SERVER=unix:$work/nobody.socket "$program" &
+else
+    "$program" &
+fi
+pid=$!
+helpers+=("$pid")
+
+main=$(timeout 20 xdotool search --sync --name "^Brisklane's Wendrake$" | head -n 1)
+# With nothing selected and no year, Enter is refused with "You forgot something".
+refuse() {
+    xdotool windowfocus --sync "$main"
+    xdotool key Return
+    timeout 10 xdotool search --sync --onlyvisible --name "^You forgot something$" >/dev/null
+}
+close_dialog() {
+    xdotool key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^You forgot something$" >/dev/null || return 0
+        sleep 0.1
+    done
+    echo "the dialog did not close" >&2
+    exit 1
+}
+# Waits up to 5 s for the expected counts, then 1 s more for anything extra.
+expect() {
+    local want_sounds=$1 want_bells=$2
+    for _ in $(seq 50); do
+        [ "$(sounds)" -ge "$want_sounds" ] && [ "$(bells)" -ge "$want_bells" ] && break
+        sleep 0.1
+    done
+    sleep 1
+    echo "server sounds $(sounds), X bells $(bells)"
+    if [ "$(sounds)" -ne "$want_sounds" ] || [ "$(bells)" -ne "$want_bells" ]; then
+        echo "expected server sounds $want_sounds and X bells $want_bells" >&2
+        exit 1
+    fi
+}
+
+for refusal in 1 2; do
+    refuse
+    if [ "$route" = no-server ]; then
+        expect 0 "$refusal"
+    else
+        expect "$refusal" 0
+    fi
+    close_dialog
+done
+
+kill -0 "$pid" || { echo "the program ended" >&2; exit 1; }
+if [ "$route" = no-server ]; then
+    # The program never became the server's client.
+    [ "$(clients_now)" -eq "$clients_before" ] || { echo "the program reached the server" >&2; exit 1; }
+else
+    pactl list clients | grep -q 'application.name = "Wendrake"' ||
+        { echo "the sound did not come from the program" >&2; exit 1; }
+fi
+echo "each refusal sounded once ($route)"
