@@ -8,6 +8,8 @@
 set -euo pipefail
 program=$1
 route=$2
+# shellcheck source=scripts/xdo.sh
+. "$(dirname "$0")/../../scripts/xdo.sh"
 work=$(mktemp -d)
 chmod 700 "$work"
 helpers=()
@@ -63,12 +65,11 @@ fi
 pid=$!
 helpers+=("$pid")
 
-main=$(timeout 20 xdotool search --sync --name "^Brisklane's Wendrake$" | head -n 1)
+find_main_window
 # With nothing selected and no year, Enter is refused with "You forgot something".
 refuse() {
-    xdotool windowfocus --sync "$main"
-    xdotool key Return
-    timeout 10 xdotool search --sync --onlyvisible --name "^You forgot something$" >/dev/null
+    keys Return
+    visible_window "You forgot something" >/dev/null
 }
 close_dialog() {
     xdotool key Return
