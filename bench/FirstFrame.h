@@ -1,17 +1,22 @@
 #pragma once
 
+#include "ResidentMemory.h"
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <string>
 
-// Start-up benchmark probe: when the window's first frame has been painted and flushed to
-// the screen, prints the monotonic clock and the resident memory, then ends the process.
+// Start-up benchmark probe: when the window's first frame has been painted and flushed,
+// prints the monotonic clock and the resident memory (and copies /proc/self/maps to the
+// file FIRST_FRAME_MAPS names, if set), then ends the process. On Wayland it ends only
+// once the compositor has answered the frame, so that the frame surely reached it; the
+// time the compositor received it is read on the compositor's side.
 class FirstFrameProbe : public QObject {
 public:
     explicit FirstFrameProbe(QWidget* window)
@@ -23,27 +28,35 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = static_cast<QWindow*>(watched);
-        if (event->type() != QEvent::Expose || !window->isExposed()) {
+        if (event->type() == QEvent::UpdateRequest && painted_) {
+            std::_Exit(0);
+        }
+        if (event->type() != QEvent::Expose || !window->isExposed() || painted_) {
             return false;
         }
-        window->removeEventFilter(this);
+        painted_ = true;
         QCoreApplication::sendEvent(window, event); // paints and flushes the frame now
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("first-frame-ns %lld rss-kib %ld\n",
                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKib());
         std::fflush(stdout);
-        std::_Exit(0);
+        CopyMapsTo(std::getenv("FIRST_FRAME_MAPS"));
+        if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+            std::_Exit(0);
+        }
+        window->requestUpdate(); // delivered when the compositor's frame callback comes
+        return true;
     }
 
 private:
-    static long ResidentKib() {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind("VmRSS:", 0) == 0) {
-                return std::stol(line.substr(6));
-            }
+    // What is mapped at the first frame (the shared objects loaded by then), for bench/run.sh.
+    static void CopyMapsTo(const char* path) {
+        if (path) {
+            std::ifstream maps("/proc/self/maps");
+            std::ofstream(path) << maps.rdbuf();
         }
-        return -1;
     }
+
+    bool painted_ = false;
 };

@@ -2,22 +2,12 @@
 // refusal dialogs closed by a timer as soon as they open.
 #include "MainWindowDriver.h"
 #include "ModalRecorder.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <cstdio>
-#include <fstream>
 
 namespace {
-
-long ResidentKib() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
-}
 
 void Answers(TWendrakeForm& form, int count) {
     for (int i = 0; i < count; ++i) {

@@ -1,17 +1,78 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints its figures.
 #   bench/run.sh [BUILD_DIR]     (after ./dev.sh test or ./dev.sh run)
-# Needs Debian's xvfb and valgrind.
+# Needs Debian's xvfb, weston, qt6-wayland, pulseaudio, pulseaudio-utils and valgrind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake -S . -B "$build" -DWENDRAKE_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target bench_startup_wendrake \
-    bench_startup_plain bench_answer bench_memory >/dev/null
+    bench_startup_plain bench_alert bench_answer bench_memory >/dev/null
+wendrake=$build/bench/bench_startup_wendrake
+plain=$build/bench/bench_startup_plain
+
+# Weston and PulseAudio below run with this private runtime folder.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+servers=()
+cleanup() {
+    for pid in "${servers[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
 
 echo "== Start-up (X server, first painted frame)"
-xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/startup.py \
-    "$build/bench/bench_startup_wendrake" "$build/bench/bench_startup_plain"
+xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/startup.py x11 "$wendrake" "$plain"
+
+echo "== Shared objects mapped at the first frame by the program and not by the plain window"
+xvfb-run -a -s "-screen 0 1024x768x24" env FIRST_FRAME_MAPS="$runtime/wendrake.maps" "$wendrake" >/dev/null
+xvfb-run -a -s "-screen 0 1024x768x24" env FIRST_FRAME_MAPS="$runtime/plain.maps" "$plain" >/dev/null
+objects() { awk '$6 ~ /\.so/ { n = split($6, p, "/"); print p[n] }' "$1" | sort -u; }
+comm -23 <(objects "$runtime/wendrake.maps") <(objects "$runtime/plain.maps") | paste -sd ' ' |
+    sed 's/^$/(none)/'
+
+echo "== Start-up (Weston, first frame the compositor receives)"
+# Widgets draw into shared memory; without the GPU buffer integration neither program
+# loads a graphics driver, whose size would hide the programs' own.
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wendrake-bench \
+    --idle-time=0 --debug >"$runtime/weston.log" 2>&1 &
+servers+=($!)
+for _ in $(seq 100); do
+    [ -S "$runtime/wendrake-bench" ] && break
+    sleep 0.1
+done
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wendrake-bench QT_QPA_PLATFORM=wayland \
+    QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
+    /usr/bin/python3 bench/startup.py wayland "$wendrake" "$plain" 2> >(grep -v '^qt\.qpa' >&2)
+
+echo "== Alert: key press to sound request (private PulseAudio with a null sink)"
+runs=11
+XDG_RUNTIME_DIR=$runtime HOME=$runtime pulseaudio --daemonize=no --exit-idle-time=-1 -n \
+    --load=module-null-sink \
+    "--load=module-native-protocol-unix auth-anonymous=1 socket=$runtime/pulse.socket" \
+    >"$runtime/pulseaudio.log" 2>&1 &
+servers+=($!)
+export PULSE_SERVER=unix:$runtime/pulse.socket
+for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+pactl subscribe >"$runtime/sound-events" &
+servers+=($!)
+sleep 0.5
+for _ in $(seq "$runs"); do
+    QT_QPA_PLATFORM=offscreen "$build/bench/bench_alert" 2>/dev/null
+done | tee "$runtime/alert" | tail -n 1
+median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
+echo "median over $runs runs: first refusal $(awk '{ print $8 }' "$runtime/alert" | median) ms," \
+    "later ones $(awk '{ print $13 }' "$runtime/alert" | median) ms"
+sleep 1
+echo "streams the sound server received: $(grep -c "'new' on sink-input" "$runtime/sound-events")" \
+    "(expected $((runs * 21)))"
+unset PULSE_SERVER
 
 echo "== Answer latency, lookup and YearToInt (wall clock)"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_answer" 2>&1 | grep -A1 "^RESULT"
