@@ -3,6 +3,7 @@
 #include "AJSNWendrake.h"
 #include "AboutBox.h"
 #include "FebWendrake.h"
+#include "Fonts.h"
 #include "NoLettersForm.h"
 #include "ProgramIcon.h"
 #include "WendrakeForm.h"
@@ -22,6 +23,9 @@ TFebWendrake* FebWendrake = nullptr;
 TNoLettersForm* NoLettersForm = nullptr;
 
 WindowSet::WindowSet() {
+    // Every window sets its own fonts; the menu bar takes the main window's, so that no
+    // second font family is loaded for it alone.
+    QApplication::setFont(Fonts::system());
     QApplication::setWindowIcon(ProgramWindowIcon());
     mainWindow_ = std::make_unique<TWendrakeForm>();
     WendrakeForm = mainWindow_.get();
