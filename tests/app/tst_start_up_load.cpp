@@ -1,0 +1,58 @@
+// What start-up leaves unloaded: the window icon is read without the image format
+// plugins, and the sound library waits for the first refusal. Both are read from the
+// process's own memory map, as the kernel sees it.
+#include "AlertSound.h"
+#include "MainWindowDriver.h"
+#include "ProgramIcon.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+bool Mapped(const char* pathPart) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(pathPart);
+}
+
+bool SomethingDrawn(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestStartUpLoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    // First, before any window: the menu bar loads the plugins for an icon of the style's.
+    void windowIconWithoutImagePlugins() {
+        QVERIFY(!Mapped("/imageformats/"));
+        const QIcon icon = ProgramWindowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        for (const QSize& size : icon.availableSizes()) {
+            QCOMPARE(icon.pixmap(size).size(), size);
+            QVERIFY(SomethingDrawn(icon.pixmap(size).toImage()));
+        }
+        QVERIFY(!Mapped("/imageformats/"));
+    }
+
+    void soundLibraryOnlyOnTheFirstSound() {
+        const auto windows = StartWindows();
+        QVERIFY(!Mapped("libcanberra"));
+        AlertSound sound;
+        QVERIFY(!Mapped("libcanberra"));
+        sound.play(); // no sound server answers here: the toolkit's beep plays instead
+        QVERIFY(Mapped("libcanberra.so"));
+    }
+};
+
+QTEST_MAIN(TestStartUpLoad)
+#include "tst_start_up_load.moc"
