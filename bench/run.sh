@@ -27,6 +27,16 @@ trap cleanup EXIT
 echo "== Start-up (X server, first painted frame)"
 xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/startup.py x11 "$wendrake" "$plain"
 
+echo "== Start-up to the first painted frame in instructions (callgrind, X server)"
+instructions() {
+    xvfb-run -a -s "-screen 0 1024x768x24" valgrind --tool=callgrind --child-silent-after-fork=yes \
+        --callgrind-out-file=/dev/null "$1" 2>&1 | awk '/Collected/ { gsub(",", "", $4); print $4 }'
+}
+ours=$(instructions "$wendrake")
+theirs=$(instructions "$plain")
+awk -v ours="$ours" -v theirs="$theirs" 'BEGIN {
+    printf "wendrake %d, plain %d instructions; ratio %.3f\n", ours, theirs, ours / theirs }'
+
 echo "== Shared objects mapped at the first frame by the program and not by the plain window"
 xvfb-run -a -s "-screen 0 1024x768x24" env FIRST_FRAME_MAPS="$runtime/wendrake.maps" "$wendrake" >/dev/null
 xvfb-run -a -s "-screen 0 1024x768x24" env FIRST_FRAME_MAPS="$runtime/plain.maps" "$plain" >/dev/null
