@@ -7,43 +7,54 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Build and run: compiler, CMake, Qt 6 Widgets, the font that stands in for the windows'
-# fonts, and the alert sound (libcanberra with its PulseAudio backend and the freedesktop
-# sound theme's "bell"). Tests: Xvfb and xdotool for the checks on a real X server, the
-# AT-SPI bus and pyatspi for the screen-reader check, the launcher and AppStream
-# validators, Weston and the Qt Wayland plugin for the check under a compositor, and
-# dpkg-dev for the Debian package's library dependencies; clang's libFuzzer for the fuzz
-# run and valgrind for the memory check; a PulseAudio server, pactl and xkbevd for the
-# check that each refusal sounds once.
-PACKAGES=(
+# Building and running: compiler, CMake, Qt 6 Widgets, the font that stands in for the
+# windows' fonts, and the alert sound (libcanberra with its PulseAudio backend and the
+# freedesktop sound theme's "bell").
+RUN_PACKAGES=(
     g++ make cmake pkg-config
     qt6-base-dev libgl-dev
     fonts-liberation2
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-    xvfb xauth xdotool
-    dbus dbus-bin at-spi2-core python3-pyatspi
+)
+# The tests add: Xvfb, xdotool and the X utilities for the checks on a real X server, with
+# openbox as a real window manager; the AT-SPI bus, pyatspi and Orca for the screen-reader
+# checks; the launcher and AppStream validators; Weston and the Qt Wayland plugin for the
+# checks under a compositor; the Debian package tools (dpkg-buildpackage, debhelper, file,
+# lintian) for the package, and mmdebstrap for CI's check on a fresh Debian root; clang's
+# libFuzzer for the fuzz run, clang-format for CI's format check and valgrind for the
+# memory check; a PulseAudio server, pactl and xkbevd for the check that each refusal
+# sounds once.
+TEST_PACKAGES=(
+    xvfb xauth xdotool x11-utils openbox
+    dbus dbus-bin at-spi2-core python3-pyatspi orca
     weston qt6-wayland
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream
+    build-essential dpkg-dev debhelper file lintian man-db mmdebstrap
     clang clang-format libclang-rt-14-dev valgrind
     pulseaudio pulseaudio-utils x11-xkb-utils
 )
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
+# Installs those of the given packages that are missing: as root directly, otherwise
+# through sudo; without sudo it says in one line what to install.
 install_missing() {
     local missing=()
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    [ ${#missing[@]} -gt 0 ] || return 0
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "$0: missing Debian packages; as root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        as_root=(sudo)
     fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # The presets name the build folders: build/ and build-sanitize/.
@@ -54,23 +65,23 @@ build() {
 
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${RUN_PACKAGES[@]}"
     build default
     exec build/app/wendrake
     ;;
 test)
-    install_missing
+    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build default
     ctest --preset default --parallel "$(nproc)"
     ;;
 sanitize)
     # The suite again, less packaging and fuzzing, built with ASan and UBSan.
-    install_missing
+    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build sanitize
     ctest --preset sanitize --parallel "$(nproc)"
     ;;
 valgrind)
-    install_missing
+    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build default
     scripts/valgrind.sh build
     ;;

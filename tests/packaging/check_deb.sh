@@ -1,36 +1,56 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its contents and dependencies. As root on CI it also
-# installs the package with apt-get and removes it again.  Usage: check_deb.sh BUILD_DIR
+# Builds the Debian package the Debian way from a copy of the source tree, checks its
+# contents and dependencies and runs lintian on it, which must find nothing.
+#   check_deb.sh SOURCE_DIR [OUT_DIR]   OUT_DIR keeps the built packages
 set -euo pipefail
-build=$(cd "$1" && pwd)
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 id=io.github.wendrake.Wendrake
 
-(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
-deb=$(ls "$out"/wendrake_*.deb)
-echo "built $(basename "$deb")"
+# dpkg-buildpackage builds inside the tree and writes to its parent: copy the files of the
+# checkout (uncommitted changes included), not the build folders.
+mkdir "$work/wendrake"
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$source" ls-files -z --cached --others --exclude-standard |
+        (cd "$source" && xargs -0 -I{} sh -c '[ ! -e "$1" ] || printf "%s\0" "$1"' _ {}) |
+        tar -C "$source" --null -T - -cf - | tar -C "$work/wendrake" -xf -
+else
+    cp -a "$source"/. "$work/wendrake"
+fi
+(cd "$work/wendrake" && DEB_BUILD_OPTIONS="parallel=$(nproc)" \
+    dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1) ||
+    { tail -n 40 "$work/build.log" >&2; exit 1; }
+deb=$(ls "$work"/wendrake_*.deb)
+echo "built $(ls "$work"/*.deb | xargs -n1 basename | tr '\n' ' ')"
 
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/wendrake ./usr/share/applications/$id.desktop \
-    ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-    ./usr/share/icons/hicolor/48x48/apps/$id.png; do
+for file in ./usr/bin/wendrake ./usr/share/man/man1/wendrake.1.gz \
+    ./usr/share/doc/wendrake/copyright ./usr/share/doc/wendrake/changelog.gz \
+    ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/icons/hicolor/48x48/apps/$id.png; do
     grep -q " $file\$" <<<"$contents" || { echo "the package lacks $file" >&2; exit 1; }
 done
-[ "$(dpkg-deb -f "$deb" Package)" = wendrake ]
-[ -n "$(dpkg-deb -f "$deb" Maintainer)" ]
-[ -n "$(dpkg-deb -f "$deb" Description)" ]
+ls "$work"/wendrake-dbgsym_*.deb >/dev/null
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
-    grep -q "$library" <<<"$depends" || { echo "no dependency on $library" >&2; exit 1; }
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 libcanberra0; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "no dependency on $package" >&2; exit 1; }
 done
+echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
-if [ "$(id -u)" -eq 0 ] && [ "${CI:-}" = true ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
-    [ -x /usr/bin/wendrake ] && dpkg -s wendrake >/dev/null
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq wendrake >/dev/null
-    ! dpkg -s wendrake 2>/dev/null | grep -q "Status: install ok installed"
-    [ ! -e /usr/bin/wendrake ] && [ ! -e /usr/share/applications/$id.desktop ]
-    echo "installed with apt-get and removed cleanly"
+# Every tag counts, pedantic and experimental ones too. (On stderr lintian warns that it
+# runs as root, as CI does.)
+lintian=(lintian --pedantic --display-info --display-experimental --tag-display-limit 0
+         --fail-on error,warning,info,pedantic,experimental,override)
+if ! tags=$("${lintian[@]}" "$deb" 2>"$work/lintian.err") || [ -n "$tags" ]; then
+    echo "lintian on $(basename "$deb"):" >&2
+    printf '%s\n' "$tags" >&2
+    grep -v 'running with root privileges' "$work/lintian.err" >&2 || true
+    exit 1
+fi
+echo "lintian --pedantic: no tags"
+
+if [ -n "${2:-}" ]; then
+    cp "$work"/*.deb "$2"/
 fi

@@ -8,7 +8,8 @@ trap 'rm -rf "$prefix"' EXIT
 id=io.github.wendrake.Wendrake
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/wendrake share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for file in bin/wendrake share/man/man1/wendrake.1 share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg; do
     [ -f "$prefix/$file" ] || { echo "missing $file" >&2; exit 1; }
 done
@@ -18,4 +19,6 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+warnings=$(man --warnings -l "$prefix/share/man/man1/wendrake.1" 2>&1 >/dev/null)
+[ -z "$warnings" ] || { echo "the manual page: $warnings" >&2; exit 1; }
 echo "installed files present and valid"
