@@ -7,9 +7,12 @@ set -euo pipefail
 deb=$(realpath "$1")
 title="Brisklane's Wendrake"
 export DEBIAN_FRONTEND=noninteractive
-apt_install() { apt-get install -y -qq --no-install-recommends "$@" >/dev/null; }
-
 work=$(mktemp -d)
+apt_install() {
+    apt-get install -y -qq --no-install-recommends "$@" >"$work/apt.log" 2>&1 ||
+        { cat "$work/apt.log" >&2; exit 1; }
+}
+
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 
