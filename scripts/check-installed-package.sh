@@ -29,7 +29,8 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 /usr/bin/wendrake >"$work/x11.log" 2>&1 &
 program=$!
 pids+=("$program")
@@ -41,8 +42,13 @@ for _ in $(seq 100); do
     fi
     sleep 0.2
 done
-[ -n "$viewable" ] || { echo "no viewable \"$title\" window on X" >&2; cat "$work/x11.log" >&2; exit 1; }
-size=$(xwininfo -name "$title" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+if [ -z "$viewable" ]; then
+    echo "no viewable \"$title\" window on X" >&2
+    cat "$work/x11.log" >&2
+    exit 1
+fi
+size=$(xwininfo -name "$title" |
+    awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
 echo "on X: the main window is viewable, $size"
 kill "$program"
 unset DISPLAY
@@ -64,7 +70,8 @@ for _ in $(seq 100); do
     # The protocol log: the title, the acknowledged configure, then a buffer attached.
     if grep -q "xdg_toplevel@[0-9]*\.set_title(\"$title\")" "$work/wayland.log" &&
         grep -q 'xdg_surface@[0-9]*\.ack_configure(' "$work/wayland.log" &&
-        sed -n '/ack_configure(/,$p' "$work/wayland.log" | grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'; then
+        sed -n '/ack_configure(/,$p' "$work/wayland.log" |
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@'; then
         shown=yes
         break
     fi
@@ -72,14 +79,21 @@ for _ in $(seq 100); do
 done
 sleep 1
 kill -0 "$program" 2>/dev/null || shown=
-[ -n "$shown" ] || { echo "no \"$title\" toplevel under Weston" >&2; tail -n 30 "$work/wayland.log" >&2; exit 1; }
+if [ -z "$shown" ]; then
+    echo "no \"$title\" toplevel under Weston" >&2
+    tail -n 30 "$work/wayland.log" >&2
+    exit 1
+fi
 echo "under Weston: the main window is configured and drawn"
 kill "$program"
 
 # apt-get remove leaves nothing of the package: no file, and no directory that no other
 # package owns.
 apt-get remove -y -qq wendrake >/dev/null
-! dpkg-query -W -f='${Status}' wendrake 2>/dev/null | grep -q installed
+if dpkg-query -W -f='${Status}' wendrake 2>/dev/null | grep -q 'ok installed'; then
+    echo "wendrake is still installed" >&2
+    exit 1
+fi
 left=()
 while read -r path; do
     [ "$path" != /. ] || continue

@@ -14,19 +14,26 @@ commit=$(git -C "$checkout" rev-parse HEAD)
 base=$(mktemp -d "${TMPDIR:-/var/tmp}/wendrake-fresh-root.XXXXXX")
 mounts=()
 
-# Ends what still runs in the roots (by process id), unmounts in reverse order and deletes
-# the roots, but never while anything is still mounted below them.
+# The processes still running in the roots, by process id.
+processes_in_roots() {
+    for proc in /proc/[0-9]*; do
+        case "$(readlink "$proc/root" 2>/dev/null)" in
+        "$base"/*) echo "${proc#/proc/}" ;;
+        esac
+    done
+}
+
+# Ends what still runs in the roots, unmounts in reverse order and deletes the roots, but
+# never while anything is still mounted below them.
 clean_up() {
     local status=$?
-    local pids=()
-    for proc in /proc/[0-9]*; do
-        case "$(readlink "$proc/root" 2>/dev/null)" in "$base"/*) pids+=("${proc#/proc/}") ;; esac
-    done
-    if [ ${#pids[@]} -gt 0 ]; then
-        kill "${pids[@]}" 2>/dev/null || true
+    for signal in TERM KILL; do
+        local pids
+        mapfile -t pids < <(processes_in_roots)
+        [ ${#pids[@]} -eq 0 ] && break
+        kill -s "$signal" "${pids[@]}" 2>/dev/null || true
         sleep 1
-        kill -KILL "${pids[@]}" 2>/dev/null || true
-    fi
+    done
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         umount "${mounts[i]}" 2>/dev/null || umount --lazy "${mounts[i]}"
     done
@@ -67,8 +74,8 @@ in_root() {
 mirrors=()
 while read -r site suite component; do
     mirrors+=("deb $site $suite $component")
-done < <(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
-    grep -E '^[^ ]+ bookworm(-updates|-security)? main$' | sort -u)
+done < <(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' \
+    'Identifier: Packages' | grep -E '^[^ ]+ bookworm(-updates|-security)? main$' | sort -u)
 [ ${#mirrors[@]} -gt 0 ] || { echo "$0: no bookworm archive in the apt sources" >&2; exit 1; }
 
 start=$SECONDS
@@ -93,7 +100,7 @@ in_root "$base/build" /bin/sh -c \
 echo "fresh-root: dpkg-buildpackage -b -us -uc built the package in $((SECONDS - step)) s"
 
 mount_system "$base/install"
-cp "$base"/build/root/wendrake_*.deb "$base/build/root/wendrake/scripts/check-installed-package.sh" \
-    "$base/install/root/"
-in_root "$base/install" /bin/bash -c 'cd /root && ./check-installed-package.sh wendrake_*_*.deb'
+cp "$base"/build/root/wendrake_*.deb "$base/install/root/"
+cp "$base/build/root/wendrake/scripts/check-installed-package.sh" "$base/install/root/"
+in_root "$base/install" /bin/bash -c 'cd /root && ./check-installed-package.sh wendrake_*.deb'
 echo "fresh-root: all passed in $((SECONDS - start)) s"

@@ -13,8 +13,9 @@ id=io.github.wendrake.Wendrake
 mkdir "$work/wendrake"
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     git -C "$source" ls-files -z --cached --others --exclude-standard |
-        (cd "$source" && xargs -0 -I{} sh -c '[ ! -e "$1" ] || printf "%s\0" "$1"' _ {}) |
-        tar -C "$source" --null -T - -cf - | tar -C "$work/wendrake" -xf -
+        while IFS= read -r -d '' file; do
+            [ ! -e "$source/$file" ] || printf '%s\0' "$file"
+        done | tar -C "$source" --null -T - -cf - | tar -C "$work/wendrake" -xf -
 else
     cp -a "$source"/. "$work/wendrake"
 fi
@@ -22,27 +23,30 @@ fi
     dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1) ||
     { tail -n 40 "$work/build.log" >&2; exit 1; }
 deb=$(ls "$work"/wendrake_*.deb)
-echo "built $(ls "$work"/*.deb | xargs -n1 basename | tr '\n' ' ')"
+echo "built $(cd "$work" && echo *.deb)"
 
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/wendrake ./usr/share/man/man1/wendrake.1.gz \
     ./usr/share/doc/wendrake/copyright ./usr/share/doc/wendrake/changelog.gz \
     ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/icons/hicolor/48x48/apps/$id.png; do
+    ./usr/share/icons/hicolor/scalable/apps/$id.svg \
+    ./usr/share/icons/hicolor/48x48/apps/$id.png; do
     grep -q " $file\$" <<<"$contents" || { echo "the package lacks $file" >&2; exit 1; }
 done
 ls "$work"/wendrake-dbgsym_*.deb >/dev/null
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 libcanberra0; do
-    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "no dependency on $package" >&2; exit 1; }
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" ||
+        { echo "no dependency on $package" >&2; exit 1; }
 done
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # Every tag counts, pedantic and experimental ones too. (On stderr lintian warns that it
 # runs as root, as CI does.)
+fail_on=error,warning,info,pedantic,experimental,override
 lintian=(lintian --pedantic --display-info --display-experimental --tag-display-limit 0
-         --fail-on error,warning,info,pedantic,experimental,override)
+         --fail-on "$fail_on")
 if ! tags=$("${lintian[@]}" "$deb" 2>"$work/lintian.err") || [ -n "$tags" ]; then
     echo "lintian on $(basename "$deb"):" >&2
     printf '%s\n' "$tags" >&2
