@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package the Debian way from a copy of the source tree, checks its
 # contents and dependencies and runs lintian on it, which must find nothing.
-#   check_deb.sh SOURCE_DIR [OUT_DIR]   OUT_DIR keeps the built packages
+#   check_deb.sh SOURCE_DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -41,6 +41,11 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 lib
         { echo "no dependency on $package" >&2; exit 1; }
 done
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+# The description is plain text, as apt show prints it.
+if dpkg-deb -f "$deb" Description | grep ';' >&2; then
+    echo "a list separator in the description" >&2
+    exit 1
+fi
 
 # Every tag counts, pedantic and experimental ones too. (On stderr lintian warns that it
 # runs as root, as CI does.)
@@ -54,7 +59,3 @@ if ! tags=$("${lintian[@]}" "$deb" 2>"$work/lintian.err") || [ -n "$tags" ]; the
     exit 1
 fi
 echo "lintian --pedantic: no tags"
-
-if [ -n "${2:-}" ]; then
-    cp "$work"/*.deb "$2"/
-fi
