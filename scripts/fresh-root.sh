@@ -86,7 +86,9 @@ cp -a "$base/build" "$base/install"
 echo "fresh-root: minimal Debian 12 roots made in $((SECONDS - start)) s"
 
 mount_system "$base/build"
+# The commit itself is fetched too: a detached HEAD is on no branch that a clone copies.
 git clone --quiet --no-checkout "$checkout" "$base/build/root/wendrake"
+git -C "$base/build/root/wendrake" fetch --quiet "$checkout" "$commit"
 git -C "$base/build/root/wendrake" checkout --quiet --detach "$commit"
 echo "fresh-root: ./dev.sh test on commit $commit"
 step=$SECONDS
