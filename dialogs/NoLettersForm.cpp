@@ -35,6 +35,7 @@ TNoLettersForm::TNoLettersForm(QWidget* parent)
     NoLettersMemo->setGeometry(32, 8, 169, 129);
     NoLettersMemo->setEnabled(false);
     NoLettersMemo->setAccessibleName(QStringLiteral("Year not a number"));
+    NoLettersMemo->describe(this);
 
     BitBtn1 = new GlyphButton(QStringLiteral("OK"), Glyph::CheckMark,
                               GlyphButton::Arrangement::CentredGroup, this);

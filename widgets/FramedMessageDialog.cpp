@@ -39,6 +39,7 @@ FramedMessageDialog::FramedMessageDialog(QWidget* parent, std::string_view name,
     Memo1->setGeometry(content.memo);
     Memo1->setReadOnly(content.readOnly);
     Memo1->setAccessibleName(content.purpose);
+    Memo1->describe(this);
 
     setTabOrder(OKBtn, Memo1);
     OKBtn->setFocus();

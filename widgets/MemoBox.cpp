@@ -24,6 +24,15 @@ MemoBox::MemoBox(const QStringList& lines, const QColor& background, QWidget* pa
     setPalette(colours);
 }
 
+void MemoBox::describe(QWidget* window) {
+    // Spoken as one paragraph: the line breaks only fit the text to the box.
+    const auto tell = [this, window] {
+        window->setAccessibleDescription(toPlainText().simplified());
+    };
+    tell();
+    connect(this, &QPlainTextEdit::textChanged, window, tell);
+}
+
 void MemoBox::showEvent(QShowEvent* event) {
     if (!unshownText_.isNull()) {
         setPlainText(std::exchange(unshownText_, QString()));

@@ -10,6 +10,11 @@ class MemoBox : public QPlainTextEdit {
 public:
     MemoBox(const QStringList& lines, const QColor& background, QWidget* parent);
 
+    // Makes the box's text, as it stands, the description of the window: screen readers read
+    // a window's description when it opens, and so read the message even when the box is
+    // disabled and cannot take the focus.
+    void describe(QWidget* window);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
