@@ -1,5 +1,6 @@
 #include "ListBox.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace {
@@ -48,4 +49,24 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     if (plain && jump && selectedIndex() == -1 && currentIndex().isValid()) {
         setSelectedIndex(currentRow());
     }
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    caretRow_ = current.row();
+    QListWidget::currentChanged(current, previous);
+}
+
+// The selection changes before the caret moves with it, so the caret's row here is still
+// the row it rested on.
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QListWidget::selectionChanged(selected, deselected);
+    if (hasFocus() && selectedIndex() != -1 && selectedIndex() == caretRow_) {
+        tellSelectedItemIsFocused();
+    }
+}
+
+void ListBox::tellSelectedItemIsFocused() {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(selectedIndex()); // one column, no headers: the child is the row
+    QAccessible::updateAccessibility(&focus);
 }

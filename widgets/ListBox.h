@@ -16,4 +16,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+
+private:
+    // Screen readers follow the focused item, and the view tells them of it when the caret
+    // moves. A selection that lands on the item the caret already rests on moves nothing,
+    // so the list tells that item itself.
+    void tellSelectedItemIsFocused();
+
+    int caretRow_ = -1;
 };
