@@ -1,6 +1,7 @@
 #include "WendrakeForm.h"
 
 #include "AboutBox.h"
+#include "AnswerLine.h"
 #include "Fonts.h"
 #include "GlyphButton.h"
 #include "ListBox.h"
@@ -10,7 +11,6 @@
 #include "WhatDoForm.h"
 #include "WindowSet.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -44,8 +44,9 @@ template <typename Widget> Widget* Placed(Widget* widget, const char* name, cons
     return widget;
 }
 
-QLabel* StaticText(const QString& text, QWidget* client) {
-    auto* label = new QLabel(text, client);
+template <typename Label = QLabel> Label* StaticText(const QString& text, QWidget* client) {
+    auto* label = new Label(client);
+    label->setText(text);
     // Filled with the window's colour, which it inherits and so follows.
     label->setAutoFillBackground(true);
     return label;
@@ -118,8 +119,8 @@ void TWendrakeForm::createStaticTexts(QWidget* client) {
         Placed(StaticText("Select a Date:", client), "DateLabel", MainWindowLayout::DateLabel);
     YearLabel = Placed(StaticText("Enter a Year between 1901 and 2099:", client), "YearLabel",
                        MainWindowLayout::YearLabel);
-    MessageLabel =
-        Placed(StaticText(QString(), client), "MessageLabel", MainWindowLayout::MessageLabel);
+    MessageLabel = Placed(StaticText<AnswerLine>(QString(), client), "MessageLabel",
+                          MainWindowLayout::MessageLabel);
 }
 
 // Screen readers name each input by its label, without the colon.
@@ -175,10 +176,9 @@ void TWendrakeForm::setAnswerLine(std::string_view sentence) {
     const QSize minimum = MainWindowLayout::MessageLabel.size();
     MessageLabel->resize(std::max(minimum.width(), MessageLabel->sizeHint().width()),
                          minimum.height());
-    // Told even when the sentence is the same as before, so that every answer is read out.
-    QAccessibleEvent changed(MessageLabel, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
+
+void TWendrakeForm::announceAnswer() { MessageLabel->announce(); }
 
 void TWendrakeForm::setWindowColour(Rgb colour) {
     QPalette palette = client_->palette();

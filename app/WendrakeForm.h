@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 
+class AnswerLine;
 class GlyphButton;
 class ListBox;
 class QAction;
@@ -32,6 +33,7 @@ public:
     std::u16string yearText() const override;
     void setYearText(std::u16string_view text) override;
     void setAnswerLine(std::string_view sentence) override;
+    void announceAnswer() override;
     void setWindowColour(Rgb colour) override;
     void showModal(MessageDialog dialog) override;
     void beep() override;
@@ -68,7 +70,7 @@ private:
     QLabel* MonthLabel = nullptr;
     QLabel* DateLabel = nullptr;
     QLabel* YearLabel = nullptr;
-    QLabel* MessageLabel = nullptr;
+    AnswerLine* MessageLabel = nullptr;
     QMenu* FileMenuItem = nullptr;
     QAction* Exit2 = nullptr;
     QMenu* Help1 = nullptr;

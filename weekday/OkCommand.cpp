@@ -44,6 +44,7 @@ void OkCommand::runSteps() {
     }
     DayNumber = static_cast<std::int16_t>(*weekday + date + 1);
     ShowAnswer();
+    window_.announceAnswer();
 }
 
 std::optional<WeekdayCode> OkCommand::OKbutt2(std::int16_t year) {
@@ -51,7 +52,7 @@ std::optional<WeekdayCode> OkCommand::OKbutt2(std::int16_t year) {
 }
 
 // A refusal shows the answer of the last successful command again, which is what the
-// window already shows.
+// window already shows; it is not announced again, as it does not answer this command.
 void OkCommand::refuse(MessageDialog dialog) {
     window_.beep();
     window_.showModal(dialog);

@@ -17,6 +17,9 @@ public:
     virtual std::u16string yearText() const = 0;
     virtual void setYearText(std::u16string_view text) = 0;
     virtual void setAnswerLine(std::string_view sentence) = 0;
+    // Tells assistive technology that the answer line shows the answer to this command, also
+    // when it is the sentence that was there before.
+    virtual void announceAnswer() = 0;
     virtual void setWindowColour(Rgb colour) = 0;
     // Returns when the dialog has been closed, however that was done.
     virtual void showModal(MessageDialog dialog) = 0;

@@ -13,6 +13,7 @@ public:
     std::u16string year;
     std::string answerLine;
     Rgb colour{192, 192, 192};
+    int announcements = 0;
     // Every beep and dialog, in order: "beep" or the dialog's name.
     std::vector<std::string> events;
 
@@ -23,6 +24,7 @@ public:
     std::u16string yearText() const override { return year; }
     void setYearText(std::u16string_view text) override { year = text; }
     void setAnswerLine(std::string_view sentence) override { answerLine = sentence; }
+    void announceAnswer() override { ++announcements; }
     void setWindowColour(Rgb c) override { colour = c; }
     void showModal(MessageDialog dialog) override { events.emplace_back(NameOf(dialog)); }
     void beep() override { events.emplace_back("beep"); }

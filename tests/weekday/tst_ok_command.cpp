@@ -169,6 +169,7 @@ private slots:
         FakeOkCommandWindow window = WindowAfterASaturday();
         const std::int16_t dayNumberBefore = DayNumber;
         window.events.clear();
+        window.announcements = 0;
         window.month = month - 1;
         window.date = day - 1;
         window.year = year.toStdU16String();
@@ -180,6 +181,7 @@ private slots:
         QCOMPARE(DayNumber, dayNumberBefore);
         QCOMPARE(window.answerLine, std::string("Was/is/will be a Saturday."));
         QVERIFY(window.colour == (Rgb{255, 0, 255}));
+        QCOMPARE(window.announcements, 0); // the answer shown again answers no new date
         if (dialog == "NoLettersForm") {
             QCOMPARE(window.month, -1);
             QCOMPARE(window.date, -1);
@@ -215,6 +217,14 @@ private slots:
         QVERIFY(window.events.empty());
         const ExpectedAnswer expected = ExpectedAnswerFor(ChronoWeekday(year.toInt(), month, day));
         QCOMPARE(window.answerLine, std::string(expected.sentence));
+        QCOMPARE(window.announcements, 1);
+    }
+
+    void sameAnswerAgainIsAnnouncedAgain() {
+        FakeOkCommandWindow window = WindowAfterASaturday();
+        OkCommand(window).run();
+        QCOMPARE(window.answerLine, std::string("Was/is/will be a Saturday."));
+        QCOMPARE(window.announcements, 2);
     }
 
     void commandRunsAgainAfterTheErrorPath() {

@@ -1,0 +1,21 @@
+#include "AccessibleAnswerLine.h"
+
+#include "AnswerLine.h"
+
+AccessibleAnswerLine::AccessibleAnswerLine(AnswerLine* line)
+    : QAccessibleWidget(line, QAccessible::Notification) {}
+
+QAccessibleInterface* AccessibleAnswerLine::create(const QString& className, QObject* object) {
+    auto* line = qobject_cast<AnswerLine*>(object);
+    if (className != QLatin1String("AnswerLine") || !line) {
+        return nullptr;
+    }
+    return new AccessibleAnswerLine(line); // owned by Qt's accessibility cache
+}
+
+QString AccessibleAnswerLine::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+        return static_cast<const AnswerLine*>(widget())->text();
+    }
+    return QAccessibleWidget::text(kind);
+}
