@@ -40,6 +40,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setGeometry(24, 24, 33, 33);
     ProductName = Text(QStringLiteral("Wendrake"), "ProductName", {88, 16}, Panel1);
     Version = Text(QStringLiteral("Version 1.0"), "Version", {88, 40}, Panel1);
+    // Screen readers read a dialog's texts when it opens, but not a text of one or two words,
+    // nor one its title holds ("Wendrake"): named with the product, the version is read.
+    Version->setAccessibleName(ProductName->text() + QLatin1Char(' ') + Version->text());
     Copyright = Text(QStringLiteral("Copyright \u00a9 2026 the Wendrake developers"), "Copyright",
                      {8, 80}, Panel1);
     Comments = Text(QStringLiteral("Finds the weekday of any date from 1901 to 2099 in a table of "
