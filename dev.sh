@@ -17,8 +17,8 @@ RUN_PACKAGES=(
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 # The tests add: Xvfb, xdotool and the X utilities for the checks on a real X server, with
-# openbox as a real window manager; the AT-SPI bus, pyatspi and Orca for the screen-reader
-# checks; the launcher and AppStream validators; Weston and the Qt Wayland plugin for the
+# openbox as a real window manager; the session and accessibility buses, the screen
+# reader Orca and pgrep for the check of what Orca says; the launcher and AppStream validators; Weston and the Qt Wayland plugin for the
 # checks under a compositor; the Debian package tools (dpkg-buildpackage, debhelper, file,
 # lintian) for the package, and mmdebstrap for CI's check on a fresh Debian root; clang's
 # libFuzzer for the fuzz run, clang-format for CI's format check and valgrind for the
@@ -26,7 +26,7 @@ RUN_PACKAGES=(
 # sounds once.
 TEST_PACKAGES=(
     xvfb xauth xdotool x11-utils openbox
-    dbus dbus-bin at-spi2-core python3-pyatspi orca
+    dbus dbus-bin at-spi2-core orca procps
     weston qt6-wayland
     desktop-file-utils appstream
     build-essential dpkg-dev debhelper file lintian man-db mmdebstrap

@@ -1,17 +1,11 @@
+// What screen readers are told, where the check with the real screen reader
+// (tests/process/orca_hears.py) does not go: a message the user has edited.
 #include "MemoBox.h"
 #include "ProgramFixture.h"
 
 #include <QAccessible>
 #include <QDialog>
 #include <QtTest>
-
-namespace {
-
-QAccessibleInterface* Accessible(QObject* object) {
-    return QAccessible::queryAccessibleInterface(object);
-}
-
-} // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -22,88 +16,42 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
 
-    void init() { ui_.reset(); }
-
-    void controlsHaveSpokenNames_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("role");
-        QTest::newRow("month list") << "MonthListBox"
-                                    << "Select a Month" << int(QAccessible::List);
-        QTest::newRow("date list") << "DateListBox"
-                                   << "Select a Date" << int(QAccessible::List);
-        QTest::newRow("year box") << "YearEdit"
-                                  << "Enter a Year between 1901 and 2099"
-                                  << int(QAccessible::EditableText);
-        QTest::newRow("OK") << "OKbutt"
-                            << "OK" << int(QAccessible::Button);
-        QTest::newRow("Close") << "CloseButt"
-                               << "Close" << int(QAccessible::Button);
-        QTest::newRow("Help") << "HelpButt"
-                              << "Help" << int(QAccessible::Button);
-    }
-    void controlsHaveSpokenNames() {
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        QFETCH(int, role);
-        QAccessibleInterface* accessible = Accessible(ui_.control(qPrintable(control)));
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
-        QCOMPARE(int(accessible->role()), role);
-    }
-
-    void labelPointsAtTheYearBox() {
-        const auto labels = Accessible(ui_.year())->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first->text(QAccessible::Name),
-                 QString("Enter a Year between 1901 and 2099:"));
-    }
-
-    void dialogTextBoxesAreNamedAndReadable_data() {
+    // The three refusals whose text box takes input say what the user left there.
+    void editedMessageIsWhatTheDialogSays_data() {
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("firstLine");
-        QTest::newRow("mdyWendrake") << "mdyWendrake"
-                                     << "Missing input"
-                                     << "You must first select a month, ";
+        QTest::addColumn<QString>("message");
         QTest::newRow("YearWendrake") << "YearWendrake"
-                                      << "Year out of range"
-                                      << "You must enter a year between";
-        QTest::newRow("AJSNWendrake") << "AJSNWendrake"
-                                      << "Month of thirty days"
-                                      << "April, June, September and ";
-        QTest::newRow("FebWendrake") << "FebWendrake"
-                                     << "February too long"
-                                     << "February only has 28 days per";
-        QTest::newRow("NoLettersForm") << "NoLettersForm"
-                                       << "Year not a number"
-                                       << "You must enter a year in ";
-        QTest::newRow("WhatDoForm") << "WhatDoForm"
-                                    << "How to use Wendrake"
-                                    << "To find the day of the week for either a past or future "
-                                       "date: ";
+                                      << "You must enter a year between 1901 and 2099, inclusive.";
+        QTest::newRow("AJSNWendrake")
+            << "AJSNWendrake"
+            << "April, June, September and November have only 30 days each. Enter a value "
+               "between 1 and 30, inclusive, for these months.";
+        QTest::newRow("FebWendrake")
+            << "FebWendrake"
+            << "February only has 28 days per month, except on leap years when it has 29. Leap "
+               "years are those evenly divisible by four (no remainder); however, years ending "
+               "in hundreds are leap years only if divisible by 400.";
     }
-    void dialogTextBoxesAreNamedAndReadable() {
+    void editedMessageIsWhatTheDialogSays() {
         QFETCH(QString, dialog);
-        QFETCH(QString, name);
-        QFETCH(QString, firstLine);
+        QFETCH(QString, message);
         auto* window = ui_.form->findChild<QDialog*>(dialog);
-        window->show(); // a screen reader reads what is on the screen
+        window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QAccessibleInterface* memo = Accessible(window->findChild<MemoBox*>());
-        QCOMPARE(memo->text(QAccessible::Name), name);
-        QAccessibleTextInterface* text = memo->textInterface();
-        QVERIFY(text);
-        QVERIFY(text->text(0, text->characterCount()).startsWith(firstLine));
-        QCOMPARE(Accessible(window)->text(QAccessible::Name), window->windowTitle());
-        window->hide();
-    }
+        auto* memo = window->findChild<MemoBox*>();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(accessible->text(QAccessible::Description), message);
 
-    void answerIsReadable() {
-        ui_.typeDate(1, 3, "2000"); // a Monday
-        QAccessibleInterface* answer = Accessible(ui_.answer());
-        QCOMPARE(answer->role(), QAccessible::StaticText);
-        QCOMPARE(answer->text(QAccessible::Name), QString("Was/is/will be a Monday."));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "Please.");
+        QCOMPARE(accessible->text(QAccessible::Description), message + " Please.");
+        while (memo->document()->isUndoAvailable()) {
+            memo->undo();
+        }
+        QCOMPARE(accessible->text(QAccessible::Description), message);
+        window->hide();
     }
 };
 
