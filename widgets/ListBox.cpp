@@ -4,13 +4,23 @@
 #include <QKeyEvent>
 
 namespace {
+
 constexpr int kItemHeight = 16;
+
+// With NumLock off the keypad sends the navigation keys themselves, marked as keypad
+// keys; with NumLock on it sends digits, which go to the type-ahead search.
+bool IsPlainOrKeypad(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
 }
+
+} // namespace
 
 ListBox::ListBox(const QStringList& items, QWidget* parent)
     : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // Whole items, as in a list box: at the end a strip is left below the last item.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const QString& text : items) {
         auto* item = new QListWidgetItem(text, this);
@@ -30,25 +40,65 @@ void ListBox::setSelectedIndex(int index) {
         return;
     }
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(item(index));
 }
 
-// With nothing selected the caret still rests on an item. The first Up or Down selects that
-// item rather than moving past it, so that January and 1 can be reached with Down; Home,
-// End and the page keys select the item they move to even when it is the caret's.
+// The navigation keys are worked out here rather than by the list view, which starts
+// from its caret: after the selection has been cleared there is none, and it would pick
+// the first item whatever the key.
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    const bool nothingSelected = selectedIndex() == -1 && currentIndex().isValid();
-    const int key = event->key();
-    const bool plain = event->modifiers() == Qt::NoModifier;
-    if (nothingSelected && plain && (key == Qt::Key_Down || key == Qt::Key_Up)) {
-        setSelectedIndex(currentRow());
+    if (const std::optional<int> row = rowNamedBy(*event)) {
+        setSelectedIndex(*row);
+        event->accept();
         return;
     }
     QListWidget::keyPressEvent(event);
-    const bool jump = key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp ||
-                      key == Qt::Key_PageDown;
-    if (plain && jump && selectedIndex() == -1 && currentIndex().isValid()) {
-        setSelectedIndex(currentRow());
+}
+
+// The row a navigation key moves the selection to. With nothing selected, the first Up
+// or Down selects the item under the caret (the first item when there is no caret), so
+// that January and 1 can be reached with Down.
+std::optional<int> ListBox::rowNamedBy(const QKeyEvent& event) const {
+    if (count() == 0 || !IsPlainOrKeypad(event.modifiers())) {
+        return std::nullopt;
     }
+    const int last = count() - 1;
+    const int selected = selectedIndex();
+    const int from = selected >= 0 ? selected : std::max(currentRow(), 0);
+    const int step = selected >= 0 ? 1 : 0;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return std::max(from - step, 0);
+    case Qt::Key_Down:
+        return std::min(from + step, last);
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return last;
+    case Qt::Key_PageUp:
+        return std::max(from - rowsPerPage(), 0);
+    case Qt::Key_PageDown:
+        return std::min(from + rowsPerPage(), last);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A page keeps one item of the last page in view.
+int ListBox::rowsPerPage() const { return std::max(viewport()->height() / kItemHeight - 1, 1); }
+
+// A click beside the items, Ctrl+click and Ctrl+Space would deselect; the list keeps its
+// choice instead.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    if (!index.isValid()) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return command;
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

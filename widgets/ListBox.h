@@ -2,8 +2,11 @@
 
 #include <QListWidget>
 
+#include <optional>
+
 // A single-selection list of fixed-height items whose position is read as an index,
-// -1 when nothing is selected.
+// -1 when nothing is selected. Once an item is chosen, no key or click takes the choice
+// away: it only ever moves to another item.
 class ListBox : public QListWidget {
     Q_OBJECT
 
@@ -19,8 +22,12 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
+    std::optional<int> rowNamedBy(const QKeyEvent& event) const;
+    int rowsPerPage() const;
     // Screen readers follow the focused item, and the view tells them of it when the caret
     // moves. A selection that lands on the item the caret already rests on moves nothing,
     // so the list tells that item itself.
