@@ -6,6 +6,17 @@
 namespace {
 constexpr int kGap = 4;
 constexpr int kBorder = 2;
+constexpr int kDefaultFrameWidth = 2;
+
+// The thick dark frame around the button that Enter would press.
+void PaintDefaultFrame(QPainter& painter, const QRect& rect, const QColor& colour) {
+    const int w = kDefaultFrameWidth;
+    painter.fillRect(rect.left(), rect.top(), rect.width(), w, colour);
+    painter.fillRect(rect.left(), rect.bottom() - w + 1, rect.width(), w, colour);
+    painter.fillRect(rect.left(), rect.top(), w, rect.height(), colour);
+    painter.fillRect(rect.right() - w + 1, rect.top(), w, rect.height(), colour);
+}
+
 } // namespace
 
 GlyphButton::GlyphButton(const QString& caption, Glyph glyph, Arrangement arrangement,
@@ -65,6 +76,10 @@ void GlyphButton::paintEvent(QPaintEvent*) {
         option.features |= QStyleOptionButton::DefaultButton;
     }
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // The style marks the default button by colour only.
+    if (option.features & QStyleOptionButton::DefaultButton) {
+        PaintDefaultFrame(painter, rect(), palette().color(QPalette::ButtonText));
+    }
     PaintGlyph(painter, glyph_, glyphRect().topLeft(), isEnabled());
     paintCaption(painter, captionRect());
     if (hasFocus()) {

@@ -23,6 +23,7 @@ public:
     // QPushButton::setDefault does not serve there: Qt has default buttons only in dialogs,
     // and a button that takes Return itself (an auto-default one) does so whatever the
     // modifiers, which would let Shift+Enter press it.
+    // Inside a dialog the default button gets the same frame.
     void setShowsDefaultFrame(bool shows);
     bool showsDefaultFrame() const { return showsDefaultFrame_; }
 

@@ -2,6 +2,7 @@
 #include "DayNumber.h"
 #include "Fonts.h"
 #include "ProgramFixture.h"
+#include "WindowChecks.h"
 
 #include <QClipboard>
 #include <QMenuBar>
@@ -221,8 +222,14 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, framed);
         ui_.control(qPrintable(focus))->setFocus();
+        const QImage window = ui_.form->grab().toImage();
         for (const char* name : kButtons) {
-            QCOMPARE(ui_.button(name)->showsDefaultFrame(), framed == name);
+            GlyphButton* button = ui_.button(name);
+            QCOMPARE(button->showsDefaultFrame(), framed == name);
+            const QRect drawn(button->mapTo(ui_.form, QPoint(0, 0)), button->size());
+            const int thickness = DarkFrameThickness(window, drawn);
+            QVERIFY2(framed == name ? thickness >= 2 : thickness == 0,
+                     qPrintable(QString("%1: %2 px").arg(name).arg(thickness)));
         }
     }
 

@@ -382,6 +382,18 @@ private slots:
         dialog->close();
     }
 
+    // The OK button, which Enter presses, wears the thick dark frame.
+    void okButtonWearsTheDefaultFrame_data() { everyLineFitsItsBox_data(); }
+    void okButtonWearsTheDefaultFrame() {
+        QFETCH(QString, name);
+        QDialog* dialog = Dialog(name);
+        QVERIFY(ShowActive(dialog));
+        QPushButton* ok = OkOf(dialog);
+        const QRect drawn(ok->mapTo(dialog, QPoint(0, 0)), ok->size());
+        QVERIFY(DarkFrameThickness(dialog->grab().toImage(), drawn) >= 2);
+        dialog->close();
+    }
+
     void typedTextStays() {
         QDialog* dialog = Dialog("YearWendrake");
         QVERIFY(ShowActive(dialog));

@@ -29,3 +29,27 @@ inline std::optional<QString> LineThatDoesNotFit(const MemoBox& box) {
     }
     return std::nullopt;
 }
+
+// How thick the dark frame around `rect` in `image` is: the shortest run of dark pixels
+// from the edge inwards, over the middles of the four sides.
+inline int DarkFrameThickness(const QImage& image, const QRect& rect) {
+    const auto dark = [&image](QPoint p) {
+        return qGray(image.pixel(p)) < 80;
+    };
+    const QPoint centre = rect.center();
+    const std::pair<QPoint, QPoint> sides[] = {
+        {{rect.left(), centre.y()}, {1, 0}},
+        {{rect.right(), centre.y()}, {-1, 0}},
+        {{centre.x(), rect.top()}, {0, 1}},
+        {{centre.x(), rect.bottom()}, {0, -1}},
+    };
+    int thinnest = rect.width();
+    for (const auto& [edge, inwards] : sides) {
+        int run = 0;
+        while (run < 8 && dark(edge + inwards * run)) {
+            ++run;
+        }
+        thinnest = std::min(thinnest, run);
+    }
+    return thinnest;
+}
