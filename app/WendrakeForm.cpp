@@ -241,6 +241,12 @@ bool TWendrakeForm::pressButtonByAccessLetter(const QKeyEvent& event) {
 bool TWendrakeForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         markDefaultButton();
+        // Coming back from another window (a refusal, help, the about box), the year box is
+        // ready to be typed over, as when Tab reaches it.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == YearEdit && reason == Qt::ActiveWindowFocusReason) {
+            YearEdit->selectAll();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

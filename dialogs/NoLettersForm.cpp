@@ -9,6 +9,8 @@
 namespace {
 
 constexpr QColor kLime(0, 255, 0);
+// Greyed, yet readable on lime: a contrast of 4.6 to 1 (the toolkit's grey gave 1.35 to 1).
+constexpr QColor kGreyedText(0x5f, 0x5f, 0x5f);
 
 constexpr Qt::WindowFlags kOrdinaryFrame = Qt::Window | Qt::WindowTitleHint |
                                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -34,6 +36,9 @@ TNoLettersForm::TNoLettersForm(QWidget* parent)
     NoLettersMemo->setObjectName(QStringLiteral("NoLettersMemo"));
     NoLettersMemo->setGeometry(32, 8, 169, 129);
     NoLettersMemo->setEnabled(false);
+    QPalette memoColours = NoLettersMemo->palette();
+    memoColours.setColor(QPalette::Disabled, QPalette::Text, kGreyedText);
+    NoLettersMemo->setPalette(memoColours);
     NoLettersMemo->setAccessibleName(QStringLiteral("Year not a number"));
     NoLettersMemo->describe(this);
 

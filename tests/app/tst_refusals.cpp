@@ -31,6 +31,19 @@ MemoBox* MemoOf(QDialog* dialog) { return dialog->findChild<MemoBox*>(); }
 QPushButton* OkOf(QDialog* dialog) { return dialog->findChild<QPushButton*>(); }
 
 const QStringList kFramed{"mdyWendrake", "YearWendrake", "AJSNWendrake", "FebWendrake"};
+// WCAG 2 contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 const QStringList kAllDialogs = kFramed + QStringList{"NoLettersForm"};
 
 } // namespace
@@ -207,6 +220,29 @@ private slots:
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 
+    // The greyed text of the disabled box stays readable on its lime: at least the 3 to 1 of
+    // large text, in the palette and in the pixels drawn, yet visibly not black.
+    void greyedTextIsReadable() {
+        QDialog* dialog = Dialog("NoLettersForm");
+        QVERIFY(ShowActive(dialog));
+        MemoBox* memo = MemoOf(dialog);
+        const QColor lime(0, 255, 0);
+        const QColor greyed = memo->palette().color(QPalette::Disabled, QPalette::Text);
+        QVERIFY2(Contrast(greyed, lime) >= 3.0, qPrintable(greyed.name()));
+        QVERIFY(qGray(greyed.rgb()) >= 64);
+        const QImage drawn = memo->viewport()->grab().toImage(); // the text, not the box's frame
+        int darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+            }
+        }
+        QVERIFY2(Contrast(QColor(darkest, darkest, darkest), lime) >= 3.0,
+                 qPrintable(QString::number(darkest)));
+        QVERIFY2(darkest >= 64, qPrintable(QString::number(darkest)));
+        dialog->close();
+    }
+
     void noLettersFormDiffers() {
         QDialog* dialog = Dialog("NoLettersForm");
         QVERIFY(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -267,6 +303,44 @@ private slots:
         QCOMPARE(ui_.months()->selectedIndex(), cleared ? -1 : month - 1);
         QCOMPARE(ui_.dates()->selectedIndex(), cleared ? -1 : day - 1);
         QCOMPARE(ui_.year()->text(), cleared ? QString() : year);
+    }
+
+    // Back from a refusal (or the help window) in the year box, the year can be typed over.
+    void yearBoxIsFullAfterADialog_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("1800") << 5 << 3 << "1800"
+                              << "YearWendrake";
+        QTest::newRow("no month") << 0 << 3 << "2000"
+                                  << "mdyWendrake";
+        QTest::newRow("31 April") << 4 << 31 << "2000"
+                                  << "AJSNWendrake";
+        QTest::newRow("30 February") << 2 << 30 << "2000"
+                                     << "FebWendrake";
+        QTest::newRow("help") << 5 << 3 << "2000"
+                              << "WhatDoForm";
+    }
+    void yearBoxIsFullAfterADialog() {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, year);
+        QFETCH(QString, opened);
+        enter(month, day, year);
+        ui_.year()->setFocus();
+        ui_.year()->end(false);
+        if (opened == "WhatDoForm") {
+            QTest::keyClick(ui_.year(), Qt::Key_H, Qt::AltModifier);
+        } else {
+            QTest::keyClick(ui_.year(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(user_.events.value(user_.events.size() - 1), opened);
+        QTRY_COMPARE(QApplication::activeWindow(), ui_.form);
+        QCOMPARE(QApplication::focusWidget(), ui_.year());
+        QCOMPARE(ui_.year()->selectedText(), year);
+        QTest::keyClicks(ui_.year(), "1995");
+        QCOMPARE(ui_.year()->text(), QString("1995"));
     }
 
     void commandRunsAgainAfterTheErrorPath() {
