@@ -51,6 +51,6 @@ TNoLettersForm::TNoLettersForm(QWidget* parent)
     BitBtn1->setFocus();
 }
 
-QPoint TNoLettersForm::firstPosition() const { return kOuterBounds.topLeft(); }
+QPoint TNoLettersForm::firstPosition(const QMargins&) const { return kOuterBounds.topLeft(); }
 
 void TNoLettersForm::BitBtn1Click() { close(); }

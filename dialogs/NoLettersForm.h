@@ -19,7 +19,7 @@ public slots:
     void BitBtn1Click();
 
 protected:
-    QPoint firstPosition() const override;
+    QPoint firstPosition(const QMargins& frame) const override;
 
 private:
     MemoBox* NoLettersMemo = nullptr;

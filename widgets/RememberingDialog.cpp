@@ -1,21 +1,52 @@
 #include "RememberingDialog.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStyle>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+constexpr int kSettleMilliseconds = 250;
+
+QMargins FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+} // namespace
 
 RememberingDialog::RememberingDialog(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags) {}
+    : QDialog(parent, flags) {
+    placeSettled_.setSingleShot(true);
+    placeSettled_.setInterval(kSettleMilliseconds);
+    connect(&placeSettled_, &QTimer::timeout, this, [this] {
+        if (isVisible() && !(windowState() & (kEnlarged | Qt::WindowMinimized))) {
+            recordNormalPlace();
+        }
+    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused) {
+            hadKeyboard_ = focused == windowHandle();
+        }
+    });
+}
 
 // A move made through the window manager does not mark the dialog as placed, and QDialog
-// would centre it on its parent again, so the position is kept here and set explicitly.
+// would centre it on its parent again, so the place is kept here and set explicitly.
 void RememberingDialog::setVisible(bool visible) {
     if (visible == isVisible()) {
         QDialog::setVisible(visible);
         return;
     }
     if (!visible) {
-        lastPosition_ = pos();
+        rememberPlace();
         lastFocus_ = focusWidget();
         QDialog::setVisible(false);
         // Without a window manager nothing else would hand the keyboard back.
@@ -24,25 +55,125 @@ void RememberingDialog::setVisible(bool visible) {
         }
         return;
     }
-    move(shownBefore_ ? lastPosition_ : firstPosition());
-    shownBefore_ = true;
+    placeForShowing();
     QDialog::setVisible(true);
+    windowHandle()->removeEventFilter(this);
+    windowHandle()->installEventFilter(this);
     if (lastFocus_) {
         lastFocus_->setFocus();
     }
 }
 
-// Before its first showing the dialog has no frame yet; the main window's frame, from the
-// same window manager, stands in for it.
-QPoint RememberingDialog::firstPosition() const {
-    const QWidget* owner = parentWidget();
-    const QScreen* screen = owner ? owner->screen() : this->screen();
-    QSize outer = size();
-    if (owner && !isVisible()) {
-        outer += owner->frameGeometry().size() - owner->size();
+// Before its first showing the dialog has no frame yet; the main window's, from the same
+// window manager, stands in for it until the dialog's own is known.
+void RememberingDialog::placeForShowing() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const QWidget* owner = parentWidget();
+        move(firstPosition(owner ? FrameOf(*owner) : QMargins()));
+        firstPlacePending_ = true;
+        return;
     }
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen->availableGeometry())
-        .topLeft();
+    // Shown in its normal place first, and maximised again only once it is on the screen:
+    // a window manager that maps a window maximised takes its Restore place from the
+    // request, which Qt gives without the frame it does not know yet.
+    setWindowState(Qt::WindowNoState);
+    setGeometry(normalGeometry_);
+    stateToRestore_ = hiddenState_;
+}
+
+void RememberingDialog::restoreStateOnceShown() {
+    if (stateToRestore_ && windowHandle() && windowHandle()->isExposed()) {
+        setWindowState(std::exchange(stateToRestore_, Qt::WindowNoState));
+    }
+}
+
+void RememberingDialog::rememberPlace() {
+    placeSettled_.stop();
+    stateToRestore_ = Qt::WindowNoState;
+    hiddenState_ = windowState() & kEnlarged;
+    if (!hiddenState_) {
+        recordNormalPlace();
+    }
+    firstPlacePending_ = false;
+}
+
+// The client area's place, not the frame's: a hidden window has no frame, and Qt would
+// place it as if its frame were none.
+void RememberingDialog::recordNormalPlace() { normalGeometry_ = geometry(); }
+
+// Halving the free space, not each size apart, is exact to the pixel.
+QPoint RememberingDialog::firstPosition(const QMargins& frame) const {
+    const QWidget* owner = parentWidget();
+    const QRect screen = (owner ? owner->screen() : this->screen())->availableGeometry();
+    const QSize outer = size().grownBy(frame);
+    return screen.topLeft() +
+           QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
+
+// The window manager tells the frame's extents only once the window is on the screen.
+void RememberingDialog::placeExactlyOnceFramed() {
+    const QMargins frame = FrameOf(*this);
+    if (!firstPlacePending_ || frame.isNull()) {
+        return;
+    }
+    firstPlacePending_ = false;
+    const QPoint exact = firstPosition(frame);
+    if (pos() != exact) {
+        move(exact);
+    }
+}
+
+bool RememberingDialog::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+        type == QEvent::Expose) {
+        placeExactlyOnceFramed();
+        if (isVisible() && type != QEvent::Show) {
+            placeSettled_.start();
+        }
+    }
+    return QDialog::event(event);
+}
+
+// Widgets are not told when their window reaches the screen; the window is.
+bool RememberingDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        placeExactlyOnceFramed();
+        restoreStateOnceShown();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// A modal dialog minimised, or any dialog minimised by its own frame, would leave the
+// program with nothing to use on the screen (some window managers minimise the owner with
+// it): both come straight back.
+void RememberingDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isVisible() && isMinimized() &&
+        (isModal() || hadKeyboard_)) {
+        QTimer::singleShot(0, this, &RememberingDialog::comeBackFromMinimised);
+    }
+    QDialog::changeEvent(event);
+}
+
+void RememberingDialog::comeBackFromMinimised() {
+    if (!isVisible()) {
+        return;
+    }
+    if (QWidget* owner = parentWidget(); owner && owner->isMinimized()) {
+        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+// Qt destroys the native window of a window whose close is accepted and makes a new one
+// at the next showing, which forgets what the window manager knew of it; closing only
+// hides instead.
+void RememberingDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hide();
 }
 
 void RememberingDialog::keyPressEvent(QKeyEvent* event) {

@@ -2,10 +2,11 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QTimer>
 
 // A secondary window that is only hidden when closed. It opens at its first position the
-// first time and later where it was when it was last hidden, with the focus where it was
-// then; Escape does not close it.
+// first time and later as it was when it was last hidden: at the same place and size,
+// maximised if it was, with the focus where it was then. Escape does not close it.
 class RememberingDialog : public QDialog {
     Q_OBJECT
 
@@ -20,13 +21,35 @@ public:
 protected:
     explicit RememberingDialog(QWidget* parent, Qt::WindowFlags flags);
 
-    // Where the window first opens; centred on the screen unless a subclass says otherwise.
-    virtual QPoint firstPosition() const;
+    // Where the window's frame first stands, for a frame of these margins: centred on the
+    // screen unless a subclass says otherwise.
+    virtual QPoint firstPosition(const QMargins& frame) const;
 
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QMargins frameMargins() const;
+    void placeForShowing();
+    void rememberPlace();
+    void recordNormalPlace();
+    void placeExactlyOnceFramed();
+    void restoreStateOnceShown();
+    void comeBackFromMinimised();
+
     bool shownBefore_ = false;
-    QPoint lastPosition_;
+    bool firstPlacePending_ = false;
+    // The client area while the window is neither maximised nor full screen, and the state
+    // it was hidden in.
+    QRect normalGeometry_;
+    Qt::WindowStates hiddenState_;
+    Qt::WindowStates stateToRestore_;
+    // A window manager maximises by a move and a resize that come just before the state
+    // change; the normal place is taken once moves and resizes have settled.
+    QTimer placeSettled_;
     QPointer<QWidget> lastFocus_;
+    bool hadKeyboard_ = false;
 };

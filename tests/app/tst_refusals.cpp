@@ -104,8 +104,11 @@ private slots:
         QDialog* dialog = Dialog(name);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        const QPoint centre = ui_.form->screen()->availableGeometry().center();
-        QVERIFY((dialog->frameGeometry().center() - centre).manhattanLength() <= 2);
+        const QRect screen = ui_.form->screen()->availableGeometry();
+        const QRect frame = dialog->frameGeometry();
+        QCOMPARE(frame.topLeft(),
+                 screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
+                                           (screen.height() - frame.height()) / 2));
         QCOMPARE(QApplication::focusWidget(), OkOf(dialog));
         dialog->close();
     }
@@ -430,6 +433,25 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->frameGeometry().topLeft(), QPoint(40, 50));
+        dialog->close();
+    }
+
+    // Maximised (through the window manager) and closed, the numeric-format dialog comes
+    // back maximised, and Restore gives it back its own place and size.
+    void comesBackInTheStateItWasHiddenIn() {
+        QDialog* dialog = Dialog("NoLettersForm");
+        QVERIFY(ShowActive(dialog));
+        const QRect normal = dialog->frameGeometry();
+        dialog->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY(dialog->isMaximized());
+        QTRY_VERIFY(dialog->frameGeometry() != normal);
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(ShowActive(dialog));
+        QTRY_VERIFY(dialog->isMaximized());
+        dialog->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_COMPARE(dialog->frameGeometry(), normal);
+        QCOMPARE(normal.size(), QSize(264, 232));
         dialog->close();
     }
 
