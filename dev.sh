@@ -17,15 +17,16 @@ RUN_PACKAGES=(
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 # The tests add: Xvfb, xdotool and the X utilities for the checks on a real X server, with
-# openbox as a real window manager; the session and accessibility buses, the screen reader
-# Orca and pgrep for the check of what Orca says; the launcher and AppStream validators;
-# Weston and the Qt Wayland plugin for the checks under a compositor; the Debian package
-# tools (dpkg-buildpackage, debhelper, file, lintian) for the package, and mmdebstrap for
-# CI's check on a fresh Debian root; clang's libFuzzer for the fuzz run, clang-format for
-# CI's format check and valgrind for the memory check; a PulseAudio server, pactl and
-# xkbevd for the check that each refusal sounds once.
+# openbox as a real window manager, and wmctrl and python3-xlib for the checks and the
+# monkey under it; the session and accessibility buses, the screen reader Orca and pgrep
+# for the check of what Orca says; the launcher and AppStream validators; Weston and the Qt
+# Wayland plugin for the checks under a compositor; the Debian package tools
+# (dpkg-buildpackage, debhelper, file, lintian) for the package, and mmdebstrap for CI's
+# check on a fresh Debian root; clang's libFuzzer for the fuzz run, clang-format for CI's
+# format check and valgrind for the memory check; a PulseAudio server, pactl and xkbevd for
+# the check that each refusal sounds once.
 TEST_PACKAGES=(
-    xvfb xauth xdotool x11-utils openbox
+    xvfb xauth xdotool x11-utils openbox wmctrl python3-xlib
     dbus dbus-bin at-spi2-core orca procps
     weston qt6-wayland
     desktop-file-utils appstream

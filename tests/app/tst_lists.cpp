@@ -1,5 +1,4 @@
-#include "MainWindowDriver.h"
-#include "ModalRecorder.h"
+#include "ProgramFixture.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -95,15 +94,13 @@ QPoint StripBelowTheLastItem(ListBox* list) {
 class TestLists : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WindowSet> windows_;
+    std::unique_ptr<ProgramFixture> program_;
     MainWindowDriver ui_;
-    ModalRecorder user_;
 
     void startFresh() {
-        windows_.reset();
-        windows_ = StartWindows();
-        ui_ = MainWindowDriver{};
-        ui_.form->setAlertSound(user_.beeper());
+        program_.reset();
+        program_ = std::make_unique<ProgramFixture>();
+        ui_ = program_->ui;
         ui_.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(ui_.form));
     }
@@ -120,7 +117,7 @@ class TestLists : public QObject {
             ui_.form->setDateIndex(2);
             ui_.form->setYearText(u"abc");
             ui_.button("OKbutt")->click();
-            QCOMPARE(user_.events, (QStringList{"beep", "NoLettersForm"}));
+            QCOMPARE(program_->user.events, (QStringList{"beep", "NoLettersForm"}));
             list->setFocus();
             break;
         case Start::WheelScroll:
@@ -146,11 +143,8 @@ class TestLists : public QObject {
     }
 
 private slots:
-    void init() {
-        user_.events.clear();
-        startFresh();
-    }
-    void cleanupTestCase() { windows_.reset(); }
+    void init() { startFresh(); }
+    void cleanupTestCase() { program_.reset(); }
 
     void navigationKeys_data() {
         QTest::addColumn<QString>("listName");
@@ -302,7 +296,7 @@ private slots:
         QTest::keyClicks(ui_.year(), "1901");
         QTest::keyClick(ui_.year(), Qt::Key_Return);
         QCOMPARE(ui_.answer()->text(), QString("Was/is/will be a Thursday.")); // 31 January 1901
-        QCOMPARE(user_.events, (QStringList{"beep", "NoLettersForm"}));
+        QCOMPARE(program_->user.events, (QStringList{"beep", "NoLettersForm"}));
     }
 };
 

@@ -1,0 +1,242 @@
+#!/usr/bin/python3
+"""A monkey on the real program under a real window manager (openbox): random keys and
+clicks on every visible window of the program, and moves, resizes, maximising, minimising
+and frame closes through the window manager. Every few seconds it closes the open dialogs
+and asks for 1 March 2000 (a Wednesday, green) and then 29 February 2000, which must turn
+the main window Tuesday's teal. The program
+must not crash, hang or print a sanitizer report; a normal exit (Alt+C, Exit, the main
+window's frame) is restarted.
+Usage (under scripts/with-openbox.sh): monkey.py PROGRAM [SECONDS] [SEED]
+The seed is printed; give it again to replay a run."""
+
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from program_windows import (MAIN_TITLE, SCREEN, Session, find_window, press, type_date,
+                             wmctrl, xdotool)
+
+TEAL = (0, 128, 128)
+WEDNESDAY_GREEN = (0, 128, 0)
+PROBE_EVERY = 5.0
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|"
+                              r"UndefinedBehaviorSanitizer")
+
+NAVIGATION = ["Up", "Down", "Home", "End", "Prior", "Next", "KP_Up", "KP_Down", "KP_Home",
+              "KP_End", "KP_Prior", "KP_Next", "Left", "Right"]
+KEYS = (NAVIGATION * 3 +
+        ["Return", "KP_Enter", "shift+Return", "ctrl+Return", "Escape", "Tab", "shift+Tab",
+         "space", "ctrl+space", "BackSpace", "Delete", "ctrl+v", "ctrl+a", "ctrl+c", "ctrl+x",
+         "ctrl+z", "F10", "Menu", "alt+f", "alt+e", "alt+h", "alt+w", "alt+a", "alt+x",
+         "alt+space", "alt+F4", "shift+F10", "KP_2", "KP_9", "KP_Add"] +
+        [str(d) for d in range(10)] + [chr(c) for c in range(ord("a"), ord("z") + 1)] +
+        ["alt+c"])  # ends the program: restarted
+
+
+class Monkey:
+    def __init__(self, program, seed, log):
+        self.program = program
+        self.random = random.Random(seed)
+        self.log = log
+        self.process = None
+        self.main = None
+        self.session = Session()
+        self.restarts = 0
+        self.actions = 0
+
+    def start(self):
+        self.process = subprocess.Popen([self.program], stdout=self.log, stderr=self.log)
+        self.main = find_window(MAIN_TITLE, timeout=60)
+        if self.main is None:
+            raise RuntimeError("the main window did not appear")
+        time.sleep(0.3)
+
+    def ended_normally(self):
+        """Restarts the program after a normal exit; raises on a crash."""
+        status = self.process.poll()
+        if status is None:
+            return False
+        if status != 0:
+            raise RuntimeError(f"the program ended with status {status}")
+        self.restarts += 1
+        self.start()
+        return True
+
+    def windows(self):
+        """The program's visible windows, the main window first."""
+        found = xdotool("search", "--onlyvisible", "--pid", self.process.pid).split()
+        ids = [int(w) for w in found]
+        ids = [w for w in ids if self.session.frame_rect(w)[2] > 1]
+        return sorted(ids, key=lambda w: w != self.main)
+
+    def random_point(self, wid):
+        x, y, w, h = self.session.frame_rect(wid)
+        px = min(max(x + self.random.randrange(max(w, 1)), 0), SCREEN[0] - 1)
+        py = min(max(y + self.random.randrange(max(h, 1)), 0), SCREEN[1] - 1)
+        return px, py
+
+    def key(self):
+        xdotool("key", self.random.choice(KEYS))
+
+    def click(self, wid):
+        x, y = self.random_point(wid)
+        button = self.random.choice([1, 1, 1, 1, 3, 4, 5])
+        modifiers = self.random.choice([[], [], [], ["ctrl"], ["shift"]])
+        repeat = self.random.choice([1, 1, 1, 2])
+        xdotool("mousemove", x, y)
+        for modifier in modifiers:
+            xdotool("keydown", modifier)
+        xdotool("click", "--repeat", repeat, "--delay", 80, button)
+        for modifier in modifiers:
+            xdotool("keyup", modifier)
+
+    def move(self, wid):
+        x, y, w, _ = self.session.frame_rect(wid)
+        start = (x + w // 2, y + 8)
+        end = (self.random.randrange(40, SCREEN[0] - 40), self.random.randrange(10, SCREEN[1] - 40))
+        xdotool("mousemove", *start, "mousedown", 1, "mousemove", *end, "sleep", 0.1, "mouseup", 1)
+
+    def resize(self, wid):
+        w = self.random.randrange(50, 900)
+        h = self.random.randrange(50, 700)
+        x = self.random.randrange(0, SCREEN[0] - 50)
+        y = self.random.randrange(0, SCREEN[1] - 50)
+        wmctrl("-i", "-r", hex(wid), "-e", f"0,{x},{y},{w},{h}")
+
+    def frame_action(self, wid):
+        action = self.random.choice(["close", "close", "minimise", "maximise", "restore"])
+        if action == "close":
+            wmctrl("-i", "-c", hex(wid))
+        elif action == "minimise":
+            xdotool("windowminimize", wid)
+        elif action == "maximise":
+            wmctrl("-i", "-r", hex(wid), "-b", "toggle,maximized_vert,maximized_horz")
+        else:
+            wmctrl("-i", "-a", hex(wid))
+
+    def step(self):
+        windows = self.windows()
+        if not windows:
+            # Minimised with nothing else on the screen: the user brings it back.
+            wmctrl("-i", "-a", hex(self.main))
+            return
+        wid = self.random.choice(windows)
+        roll = self.random.random()
+        if roll < 0.55:
+            self.key()
+        elif roll < 0.85:
+            self.click(wid)
+        elif roll < 0.91:
+            self.move(wid)
+        elif roll < 0.94:
+            self.resize(wid)
+        else:
+            self.frame_action(wid)
+        self.actions += 1
+        time.sleep(self.random.uniform(0.02, 0.12))
+
+    def tidy(self):
+        """Closes every dialog and menu and puts the main window back as it started."""
+        for _ in range(8):
+            if self.ended_normally():
+                return
+            xdotool("key", "Escape")  # an open menu
+            others = [w for w in self.windows() if w != self.main]
+            if not others and self.session.viewable(self.main):
+                break
+            for wid in others:
+                wmctrl("-i", "-c", hex(wid))
+            if not self.session.viewable(self.main):
+                wmctrl("-i", "-a", hex(self.main))
+            time.sleep(0.4)
+        wmctrl("-i", "-r", hex(self.main), "-b", "remove,maximized_vert,maximized_horz")
+        wmctrl("-i", "-r", hex(self.main), "-e", "0,224,136,524,340")
+        time.sleep(0.3)
+
+    def answers(self, month, day, colour):
+        type_date(self.main, month, day, "2000")
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            if self.session.answer_colour(self.main) == colour:
+                return True
+            time.sleep(0.2)
+        return False
+
+    def probe(self):
+        """Asks for 1 March 2000 (a Wednesday, green) and then for 29 February 2000, so that
+        a teal left from before cannot pass; True when both answers come."""
+        self.tidy()
+        if self.ended_normally():
+            self.tidy()
+        x, y, _, _ = self.session.client_rect(self.main)
+        try:
+            press(self.main)
+            xdotool("mousemove", x + 158, y + 100, "click", 1)  # into the month list
+            if not self.answers(3, 1, WEDNESDAY_GREEN):
+                return False
+            press(self.main, "shift+Tab", "shift+Tab")
+            return self.answers(2, 29, TEAL)
+        except subprocess.TimeoutExpired:  # the main window did not take the keyboard
+            return False
+
+
+def sanitizer_report(path):
+    with open(path, errors="replace") as text:
+        return [line.rstrip() for line in text if SANITIZER_REPORT.search(line)]
+
+
+def main():
+    program = sys.argv[1]
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 70.0
+    seed = (int(sys.argv[3]) if len(sys.argv) > 3 else 0) or \
+        random.SystemRandom().randrange(1, 2**31)
+    print(f"monkey: seed {seed}, {seconds:.0f} s on {program}", flush=True)
+    log_file = tempfile.NamedTemporaryFile(prefix="wendrake-monkey-", suffix=".log", delete=False)
+    monkey = Monkey(program, seed, log_file)
+    failure = None
+    probes = 0
+    try:
+        monkey.start()
+        end = time.monotonic() + seconds
+        next_probe = time.monotonic() + PROBE_EVERY
+        while time.monotonic() < end and not failure:
+            if not monkey.ended_normally():
+                monkey.step()
+            if time.monotonic() >= next_probe:
+                probes += 1
+                if not (monkey.probe() or monkey.probe()):
+                    failure = "no teal answer for 29 February 2000: hung or wrong"
+                next_probe = time.monotonic() + PROBE_EVERY
+        if not failure:
+            monkey.tidy()
+            wmctrl("-i", "-c", hex(monkey.main))  # a normal end, so that leaks are reported
+            status = monkey.process.wait(timeout=30)
+            if status != 0:
+                failure = f"the program ended with status {status}"
+    except (RuntimeError, subprocess.TimeoutExpired) as error:
+        failure = str(error)
+    finally:
+        if monkey.process and monkey.process.poll() is None:
+            monkey.process.kill()
+        log_file.close()
+    report = sanitizer_report(log_file.name)
+    if report and not failure:
+        failure = "sanitizer report: " + report[0]
+    print(f"monkey: {monkey.actions} actions, {probes} answers checked, "
+          f"{monkey.restarts} restarts after a normal exit", flush=True)
+    if failure:
+        print(f"monkey: FAILED with seed {seed}: {failure}")
+        with open(log_file.name, errors="replace") as text:
+            sys.stdout.write(text.read()[-20000:])
+        return 1
+    os.unlink(log_file.name)
+    print("monkey: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
