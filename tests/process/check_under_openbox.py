@@ -177,10 +177,13 @@ def main_window_checks(session, main):
 
 
 def answer_check(session, main):
-    type_date(main, 2, 29, "2000")
+    """After the error path has cleared both lists: the month by End and Up on the keypad with
+    NumLock off, the day typed on the keypad with NumLock on, as a user with a keypad would."""
+    press(main, "KP_End", *["KP_Up"] * 10, "Tab", "Num_Lock", "KP_2", "KP_9", "Num_Lock", "Tab",
+          "ctrl+a", "2", "0", "0", "0", "Return")
     time.sleep(0.5)
     colour = session.answer_colour(main)
-    check(colour == TEAL, f"29 February 2000: the window is teal {colour}")
+    check(colour == TEAL, f"29 February 2000 from the keypad: the window is teal {colour}")
 
 
 def main():
