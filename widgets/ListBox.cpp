@@ -8,9 +8,12 @@ namespace {
 constexpr int kItemHeight = 16;
 
 // With NumLock off the keypad sends the navigation keys themselves, marked as keypad
-// keys; with NumLock on it sends digits, which go to the type-ahead search.
-bool IsPlainOrKeypad(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+// keys; with NumLock on it sends digits, which go to the type-ahead search. Shift and Ctrl
+// change nothing in a single-selection list.
+bool MovesTheSelection(Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers ignored =
+        Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier;
+    return (modifiers & ~ignored) == Qt::NoModifier;
 }
 
 } // namespace
@@ -59,7 +62,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 // or Down selects the item under the caret (the first item when there is no caret), so
 // that January and 1 can be reached with Down.
 std::optional<int> ListBox::rowNamedBy(const QKeyEvent& event) const {
-    if (count() == 0 || !IsPlainOrKeypad(event.modifiers())) {
+    if (count() == 0 || !MovesTheSelection(event.modifiers())) {
         return std::nullopt;
     }
     const int last = count() - 1;

@@ -56,9 +56,11 @@ void RememberingDialog::setVisible(bool visible) {
         return;
     }
     placeForShowing();
-    QDialog::setVisible(true);
-    windowHandle()->removeEventFilter(this);
+    create();
+    windowHandle()->removeEventFilter(this); // installed once, whatever the showings
     windowHandle()->installEventFilter(this);
+    QDialog::setVisible(true);
+    restoreStateOnceShown();
     if (lastFocus_) {
         lastFocus_->setFocus();
     }

@@ -34,7 +34,7 @@ struct Key {
 };
 
 // Each navigation key, as the main keys send it and as the keypad sends it with NumLock
-// off (xcb reports KP_Down as Down with the keypad modifier).
+// off (xcb reports KP_Down as Down with the keypad modifier); Ctrl and Shift change nothing.
 const Key kNavigation[] = {
     {"Up", Qt::Key_Up, Qt::NoModifier},
     {"Down", Qt::Key_Down, Qt::NoModifier},
@@ -48,12 +48,14 @@ const Key kNavigation[] = {
     {"KP_End", Qt::Key_End, Qt::KeypadModifier},
     {"KP_PageUp", Qt::Key_PageUp, Qt::KeypadModifier},
     {"KP_PageDown", Qt::Key_PageDown, Qt::KeypadModifier},
+    {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+    {"Shift+Up", Qt::Key_Up, Qt::ShiftModifier},
 };
 
 // The row each key selects: from no selection (the caret on the first item, or none) and
 // from the fifth item. A page is the five whole items in view less one.
 int ExpectedRow(const QString& key, bool fromFifth, int last) {
-    const QString bare = QString(key).remove("KP_");
+    const QString bare = QString(key).remove("KP_").remove("Ctrl+").remove("Shift+");
     const int from = fromFifth ? 4 : 0;
     if (bare == "Up") {
         return fromFifth ? 3 : 0;
