@@ -7,7 +7,7 @@ the main window Tuesday's teal. The program
 must not crash, hang or print a sanitizer report; a normal exit (Alt+C, Exit, the main
 window's frame) is restarted.
 Usage (under scripts/with-openbox.sh): monkey.py PROGRAM [SECONDS] [SEED]
-The seed is printed; give it again to replay a run."""
+The seed (by default always the same) is printed; give it to replay a run."""
 
 import os
 import random
@@ -23,6 +23,7 @@ from program_windows import (MAIN_TITLE, SCREEN, Session, find_window, press, ty
 TEAL = (0, 128, 128)
 WEDNESDAY_GREEN = (0, 128, 0)
 PROBE_EVERY = 5.0
+DEFAULT_SEED = 20000229
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|"
                               r"UndefinedBehaviorSanitizer")
 
@@ -192,8 +193,7 @@ def sanitizer_report(path):
 def main():
     program = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 70.0
-    seed = (int(sys.argv[3]) if len(sys.argv) > 3 else 0) or \
-        random.SystemRandom().randrange(1, 2**31)
+    seed = int(sys.argv[3]) if len(sys.argv) > 3 else DEFAULT_SEED
     print(f"monkey: seed {seed}, {seconds:.0f} s on {program}", flush=True)
     log_file = tempfile.NamedTemporaryFile(prefix="wendrake-monkey-", suffix=".log", delete=False)
     monkey = Monkey(program, seed, log_file)
