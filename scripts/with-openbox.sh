@@ -22,7 +22,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 
 # The package's own configuration, not a user's.
 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml 2>"$work/openbox.log" &
