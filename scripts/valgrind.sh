@@ -21,6 +21,8 @@ for test in "$build"/tests/tst_*; do
 done
 
 echo "memcheck: the program on an X server"
-WENDRAKE_MEMCHECK="${memcheck[*]}" xvfb-run -a -s "-screen 0 1024x768x24" \
+# On a private session bus, as a desktop has one: without it libdbus tries to start one for
+# the accessibility bridge and leaves that attempt's buffers behind.
+WENDRAKE_MEMCHECK="${memcheck[*]}" dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
     scripts/drive-program.sh "$build/app/wendrake"
 echo "memcheck: no errors"

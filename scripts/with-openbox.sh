@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server (Xvfb, 1024 x 768) managed by the openbox window
-# manager, with DISPLAY set, and ends both afterwards. Xvfb picks a free display itself, so
+# manager, with DISPLAY set, and on a private session bus, and ends them afterwards. Xvfb picks a free display itself, so
 # that runs in parallel do not meet.
 #   scripts/with-openbox.sh COMMAND [ARG...]
-# Needs Debian's xvfb, openbox and x11-utils.
+# Needs Debian's xvfb, openbox, x11-utils and dbus.
 set -euo pipefail
 work=$(mktemp -d)
 xvfb_pid=
@@ -36,4 +36,6 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" ||
     { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 echo "display $DISPLAY, openbox $(openbox --version | head -n 1)"
-"$@"
+# A session bus of its own, as a desktop has: without one, libdbus would try to start one
+# for the program's accessibility bridge.
+dbus-run-session -- "$@"
