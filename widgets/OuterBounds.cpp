@@ -3,16 +3,12 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace {
-
-QMargins FrameOf(const QWidget& window) {
+QMargins OuterBounds::frameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return {client.left() - frame.left(), client.top() - frame.top(),
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
-
-} // namespace
 
 void OuterBounds::apply(QWidget* window, const QRect& outer) {
     window->move(outer.topLeft()); // a top-level window's position is its frame's
@@ -38,7 +34,7 @@ bool OuterBounds::eventFilter(QObject* watched, QEvent* event) {
 
 // Only the first frame the window gets is fitted: later sizes are the user's.
 void OuterBounds::fitClientToFrame() {
-    const QMargins frame = FrameOf(*window_);
+    const QMargins frame = frameOf(*window_);
     if (frame.isNull()) {
         return;
     }

@@ -14,6 +14,8 @@ class OuterBounds : public QObject {
 
 public:
     static void apply(QWidget* window, const QRect& outer);
+    // The window manager's frame around a top-level window; null until it is known.
+    static QMargins frameOf(const QWidget& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

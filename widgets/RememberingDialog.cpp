@@ -1,5 +1,7 @@
 #include "RememberingDialog.h"
 
+#include "OuterBounds.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,13 +14,6 @@ namespace {
 
 constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 constexpr int kSettleMilliseconds = 250;
-
-QMargins FrameOf(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
-}
 
 } // namespace
 
@@ -72,7 +67,7 @@ void RememberingDialog::placeForShowing() {
     if (!shownBefore_) {
         shownBefore_ = true;
         const QWidget* owner = parentWidget();
-        move(firstPosition(owner ? FrameOf(*owner) : QMargins()));
+        move(firstPosition(owner ? OuterBounds::frameOf(*owner) : QMargins()));
         firstPlacePending_ = true;
         return;
     }
@@ -115,7 +110,7 @@ QPoint RememberingDialog::firstPosition(const QMargins& frame) const {
 
 // The window manager tells the frame's extents only once the window is on the screen.
 void RememberingDialog::placeExactlyOnceFramed() {
-    const QMargins frame = FrameOf(*this);
+    const QMargins frame = OuterBounds::frameOf(*this);
     if (!firstPlacePending_ || frame.isNull()) {
         return;
     }
