@@ -104,16 +104,11 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return command;
 }
 
-void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    caretRow_ = current.row();
-    QListWidget::currentChanged(current, previous);
-}
-
 // The selection changes before the caret moves with it, so the caret's row here is still
 // the row it rested on.
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListWidget::selectionChanged(selected, deselected);
-    if (hasFocus() && selectedIndex() != -1 && selectedIndex() == caretRow_) {
+    if (hasFocus() && selectedIndex() != -1 && selectedIndex() == currentRow()) {
         tellSelectedItemIsFocused();
     }
 }

@@ -19,7 +19,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -32,6 +31,4 @@ private:
     // moves. A selection that lands on the item the caret already rests on moves nothing,
     // so the list tells that item itself.
     void tellSelectedItemIsFocused();
-
-    int caretRow_ = -1;
 };

@@ -32,7 +32,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QMargins frameMargins() const;
     void placeForShowing();
     void rememberPlace();
     void recordNormalPlace();
