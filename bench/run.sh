@@ -60,16 +60,10 @@ XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wendrake-bench QT_QPA_PLATFORM=wayland 
 
 echo "== Alert: key press to sound request (private PulseAudio with a null sink)"
 runs=11
-XDG_RUNTIME_DIR=$runtime HOME=$runtime pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-    --load=module-null-sink \
-    "--load=module-native-protocol-unix auth-anonymous=1 socket=$runtime/pulse.socket" \
-    >"$runtime/pulseaudio.log" 2>&1 &
-servers+=($!)
-export PULSE_SERVER=unix:$runtime/pulse.socket
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# shellcheck source=scripts/private-pulseaudio.sh
+. scripts/private-pulseaudio.sh
+start_private_pulseaudio "$runtime"
+servers+=("$pulseaudio_pid")
 pactl subscribe >"$runtime/sound-events" &
 servers+=($!)
 sleep 0.5

@@ -24,16 +24,10 @@ trap cleanup EXIT
 
 # A private server, reachable only through its own socket.
 export XDG_RUNTIME_DIR=$work HOME=$work
-pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-null-sink \
-    "--load=module-native-protocol-unix auth-anonymous=1 socket=$work/pulse.socket" \
-    >"$work/pulseaudio.log" 2>&1 &
-helpers+=($!)
-export PULSE_SERVER=unix:$work/pulse.socket
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pactl info >/dev/null
+# shellcheck source=scripts/private-pulseaudio.sh
+. "$(dirname "$0")/../../scripts/private-pulseaudio.sh"
+start_private_pulseaudio "$work"
+helpers+=("$pulseaudio_pid")
 
 # Watch the server, and wait until the watcher demonstrably sees events.
 pactl subscribe >"$work/events" &
