@@ -16,11 +16,13 @@ public:
     void describe(QWidget* window);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Until the box is first shown: a text box lays its text out as soon as it has it,
-    // which would fall on the program's start for windows that may never open.
+    // Until the box is first shown: a text box lays its text out as soon as it has it, and
+    // again at each change of font, which would fall on the program's start for windows
+    // that may never open.
     QString unshownText_;
 };

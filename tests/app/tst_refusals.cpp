@@ -193,6 +193,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         MemoBox* box = MemoOf(dialog);
         QCOMPARE(QFontInfo(box->font()).family(), QString(Fonts::kStandInFamily));
+        QCOMPARE(box->document()->defaultFont(), box->font()); // laid out in the box's font
         const std::optional<QString> misfit = LineThatDoesNotFit(*box);
         QVERIFY2(!misfit, qPrintable("does not fit: " + misfit.value_or(QString())));
         dialog->close();

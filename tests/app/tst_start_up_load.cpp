@@ -1,9 +1,11 @@
 // What start-up leaves unloaded: the window icon is read without the image format
-// plugins, and the sound library waits for the first refusal. Both are read from the
+// plugins, the dialogs' bold face waits for the first dialog, and the sound library for
+// the first refusal. Both are read from the
 // process's own memory map, as the kernel sees it.
 #include "AlertSound.h"
 #include "MainWindowDriver.h"
 #include "ProgramIcon.h"
+#include "YearWendrake.h"
 
 #include <QFile>
 #include <QtTest>
@@ -42,6 +44,16 @@ private slots:
             QVERIFY(SomethingDrawn(icon.pixmap(size).toImage()));
         }
         QVERIFY(!Mapped("/imageformats/"));
+    }
+
+    void boldFaceOnlyWithTheFirstDialog() {
+        const auto windows = StartWindows();
+        WendrakeForm->repaint(); // every control painted, as on the screen
+        QVERIFY(!Mapped("LiberationSans-Bold"));
+        YearWendrake->show();
+        QVERIFY(QTest::qWaitForWindowExposed(YearWendrake));
+        YearWendrake->repaint();
+        QVERIFY(Mapped("LiberationSans-Bold"));
     }
 
     void soundLibraryOnlyOnTheFirstSound() {
