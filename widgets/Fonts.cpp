@@ -7,6 +7,10 @@ QFont StandIn(int pixelSize, QFont::Weight weight) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
+    // The windows' texts are Latin, which needs no shaping: so laid out, text does not
+    // bring in HarfBuzz's code or the font's layout tables, half a mebibyte resident at
+    // start-up. Text in a script that needs shaping is still shaped.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
