@@ -89,6 +89,13 @@ def main():
     memory_ratio = median["wendrake"]["kib"] / median["plain"]["kib"]
     print(f"ratio: start-up {time_ratio:.3f} (goal: at most {TIME_GOAL}), "
           f"memory {memory_ratio:.3f} (goal: at most {MEMORY_GOAL:.2f})")
+    # Each run of the program against the plain window's run just after it: a slow spell
+    # of the machine falls on both of a pair, so this median moves far less between
+    # sessions than the ratio of the two medians does.
+    paired = statistics.median(
+        ours / theirs for ours, theirs in zip(samples["wendrake"]["ms"], samples["plain"]["ms"]))
+    print(f"start-up, median of the {RUNS} runs' ratios to the plain run beside each: "
+          f"{paired:.3f} (goal: at most {TIME_GOAL})")
 
 
 main()
