@@ -1,7 +1,7 @@
 // What start-up leaves unloaded: the window icon is read without the image format
 // plugins, the dialogs' bold face waits for the first dialog, and the sound library for
-// the first refusal. Both are read from the
-// process's own memory map, as the kernel sees it.
+// the first refusal. All three are read from the process's own memory map, as the
+// kernel sees it.
 #include "AlertSound.h"
 #include "MainWindowDriver.h"
 #include "ProgramIcon.h"
