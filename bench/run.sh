@@ -12,17 +12,10 @@ wendrake=$build/bench/bench_startup_wendrake
 plain=$build/bench/bench_startup_plain
 
 # Weston and PulseAudio below run with this private runtime folder.
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-servers=()
-cleanup() {
-    for pid in "${servers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/scratch-folder.sh
+. scripts/scratch-folder.sh
+make_scratch_folder
+runtime=$scratch
 
 echo "== Start-up (X server, first painted frame)"
 xvfb-run -a -s "-screen 0 1024x768x24" /usr/bin/python3 bench/startup.py x11 "$wendrake" "$plain"
@@ -49,7 +42,7 @@ echo "== Start-up (Weston, first frame the compositor receives)"
 # loads a graphics driver, whose size would hide the programs' own.
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wendrake-bench \
     --idle-time=0 --debug >"$runtime/weston.log" 2>&1 &
-servers+=($!)
+helpers+=($!)
 for _ in $(seq 100); do
     [ -S "$runtime/wendrake-bench" ] && break
     sleep 0.1
@@ -63,9 +56,9 @@ runs=11
 # shellcheck source=scripts/private-pulseaudio.sh
 . scripts/private-pulseaudio.sh
 start_private_pulseaudio "$runtime"
-servers+=("$pulseaudio_pid")
+helpers+=("$pulseaudio_pid")
 pactl subscribe >"$runtime/sound-events" &
-servers+=($!)
+helpers+=($!)
 sleep 0.5
 for _ in $(seq "$runs"); do
     QT_QPA_PLATFORM=offscreen "$build/bench/bench_alert" 2>/dev/null

@@ -10,49 +10,41 @@ program=$1
 route=$2
 # shellcheck source=scripts/xdo.sh
 . "$(dirname "$0")/../../scripts/xdo.sh"
-work=$(mktemp -d)
-chmod 700 "$work"
-helpers=()
-cleanup() {
-    for pid in "${helpers[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scripts/scratch-folder.sh
+. "$(dirname "$0")/../../scripts/scratch-folder.sh"
+make_scratch_folder
 
 # A private server, reachable only through its own socket.
-export XDG_RUNTIME_DIR=$work HOME=$work
+export XDG_RUNTIME_DIR=$scratch HOME=$scratch
 # shellcheck source=scripts/private-pulseaudio.sh
 . "$(dirname "$0")/../../scripts/private-pulseaudio.sh"
-start_private_pulseaudio "$work"
+start_private_pulseaudio "$scratch"
 helpers+=("$pulseaudio_pid")
 
 # Watch the server, and wait until the watcher demonstrably sees events.
-pactl subscribe >"$work/events" &
+pactl subscribe >"$scratch/events" &
 helpers+=($!)
 for attempt in $(seq 50); do
     pactl load-module module-null-sink "sink_name=ready$attempt" >/dev/null
-    grep -q "'new' on sink " "$work/events" && break
+    grep -q "'new' on sink " "$scratch/events" && break
     sleep 0.1
 done
-sounds() { grep -c "'new' on sink-input" "$work/events" || true; }
+sounds() { grep -c "'new' on sink-input" "$scratch/events" || true; }
 clients_now() { pactl list short clients | wc -l; }
 
 # Count the X server's bells; xkbevd rings once itself when it starts, so wait for that.
-printf 'Bell() shell "echo bell >> %s/bells"\n' "$work" >"$work/xkbevd.cfg"
-touch "$work/bells"
-xkbevd -cfg "$work/xkbevd.cfg" 2>/dev/null &
+printf 'Bell() shell "echo bell >> %s/bells"\n' "$scratch" >"$scratch/xkbevd.cfg"
+touch "$scratch/bells"
+xkbevd -cfg "$scratch/xkbevd.cfg" 2>/dev/null &
 helpers+=($!)
 sleep 1
-bells_before=$(wc -l <"$work/bells")
-bells() { echo $(($(wc -l <"$work/bells") - bells_before)); }
+bells_before=$(wc -l <"$scratch/bells")
+bells() { echo $(($(wc -l <"$scratch/bells") - bells_before)); }
 
 clients_before=$(clients_now)
 if [ "$route" = no-server ]; then
     # Nothing listens there: the program must fall back to the toolkit's beep.
-    PULSE_SERVER=unix:$work/nobody.socket "$program" &
+    PULSE_SERVER=unix:$scratch/nobody.socket "$program" &
 else
     "$program" &
 fi
