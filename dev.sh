@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds, runs and tests Wendrake on Debian 12.
-#   ./dev.sh run    install what is missing, build, start the program
-#   ./dev.sh test   install what is missing, build, run every test
-#   ./dev.sh sanitize   the suite (less packaging and fuzzing) under ASan and UBSan
-#   ./dev.sh valgrind   the widget tests and the real program under valgrind memcheck
+#   ./dev.sh run        install what building needs, build the program, start it
+#   ./dev.sh check      the same, then the logic and widget tests (a few seconds)
+#   ./dev.sh test       install what every test needs too, build as CI does, run every test
+#   ./dev.sh sanitize   the suite (less packaging and fuzzing) and the monkey under ASan and
+#                       UBSan
+#   ./dev.sh memcheck   the suites and the real program under valgrind's memcheck
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,7 +28,7 @@ RUN_PACKAGES=(
 # format check and valgrind for the memory check; a PulseAudio server, pactl and xkbevd for
 # the check that each refusal sounds once.
 TEST_PACKAGES=(
-    xvfb xauth xdotool x11-utils openbox wmctrl python3-xlib
+    xvfb xdotool x11-utils openbox wmctrl python3-xlib
     dbus dbus-bin at-spi2-core orca procps
     weston qt6-wayland
     desktop-file-utils appstream
@@ -59,35 +61,61 @@ install_missing() {
 }
 
 # The presets name the build folders: build/ and build-sanitize/.
-build() {
-    cmake --preset "$1"
-    cmake --build --preset "$1" --parallel "$(nproc)"
+build() { # configure preset, then any targets
+    local preset=$1
+    shift
+    cmake --preset "$preset"
+    local targets=()
+    [ $# -eq 0 ] || targets=(--target "$@")
+    cmake --build --preset "$preset" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# Runs ctest with the given arguments; a test that was skipped fails the run as a failed one
+# does.
+run_tests() {
+    local junit
+    junit=$(mktemp)
+    ctest --parallel "$(nproc)" --output-junit "$junit" "$@" || {
+        rm -f "$junit"
+        return 1
+    }
+    local skipped
+    skipped=$(grep -o '<testcase name="[^"]*"[^>]*>[[:space:]]*<skipped' "$junit" |
+        sed 's/<testcase name="\([^"]*\)".*/\1/' | paste -sd ' ')
+    rm -f "$junit"
+    [ -z "$skipped" ] || { echo "$0: skipped, which counts as failed: $skipped" >&2; return 1; }
 }
 
 case "${1:-}" in
 run)
     install_missing "${RUN_PACKAGES[@]}"
-    build default
+    build default wendrake
     exec build/app/wendrake
+    ;;
+check)
+    install_missing "${RUN_PACKAGES[@]}"
+    build default
+    run_tests --preset quick
     ;;
 test)
     install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build default
-    ctest --preset default --parallel "$(nproc)"
+    build ci
+    run_tests --preset ci
     ;;
 sanitize)
-    # The suite again, less packaging and fuzzing, built with ASan and UBSan.
     install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build sanitize
-    ctest --preset sanitize --parallel "$(nproc)"
+    run_tests --preset sanitize
     ;;
-valgrind)
+memcheck)
     install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    build default
-    scripts/valgrind.sh build
+    build ci
+    # The dashboard mode that runs valgrind has no preset: the build folder is named.
+    run_tests --test-dir build -T memcheck --label-regex 'unit|widgets|memcheck' \
+        --output-on-failure --no-tests=error
     ;;
 *)
-    echo "usage: $0 run|test|sanitize|valgrind" >&2
+    echo "usage: $0 run|check|test|sanitize|memcheck" >&2
     exit 2
     ;;
 esac

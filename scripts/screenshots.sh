@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes a picture of every window of the program, at 1x and at 2x, in a private X server.
+# Takes a picture of every window of the program, at 1x and at 2x, each in a private X
+# server.
 #   scripts/screenshots.sh [OUT_DIR]     (default: build/screenshots)
 # Needs a build (./dev.sh run or test) and Debian's xvfb, xdotool and imagemagick.
 set -euo pipefail
@@ -7,14 +8,13 @@ cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}
 program=${WENDRAKE_PROGRAM:-build/app/wendrake}
 mkdir -p "$out"
-# shellcheck source=scripts/xdo.sh
-. scripts/xdo.sh
+# shellcheck source=tests/harness/xdo.sh
+. tests/harness/xdo.sh
 
-if [ -z "${WENDRAKE_IN_XVFB:-}" ]; then
-    export WENDRAKE_IN_XVFB=1
+if [ -z "${SESSION_DIR:-}" ]; then
     for scale in 1 2; do
-        QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 $((1024 * scale))x$((768 * scale))x24" \
-            "$0" "$out/${scale}x"
+        QT_SCALE_FACTOR=$scale tests/harness/with-session \
+            --screen "$((1024 * scale))x$((768 * scale))x24" -- "$0" "$out/${scale}x"
     done
     exit 0
 fi

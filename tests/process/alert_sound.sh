@@ -4,22 +4,16 @@
 # the program can reach it, or through the X server's bell (the toolkit's beep) when no
 # sound server answers. The server's events come from `pactl subscribe`, the bells from the
 # X keyboard extension's bell notifications (xkbevd).
-# Usage: alert_sound.sh PROGRAM server|no-server   (run under xvfb-run)
+# Usage: alert_sound.sh PROGRAM server|no-server   (in tests/harness/with-session --x11 --pulseaudio)
 set -euo pipefail
 program=$1
 route=$2
-# shellcheck source=scripts/xdo.sh
-. "$(dirname "$0")/../../scripts/xdo.sh"
-# shellcheck source=scripts/scratch-folder.sh
-. "$(dirname "$0")/../../scripts/scratch-folder.sh"
-make_scratch_folder
-
-# A private server, reachable only through its own socket.
-export XDG_RUNTIME_DIR=$scratch HOME=$scratch
-# shellcheck source=scripts/private-pulseaudio.sh
-. "$(dirname "$0")/../../scripts/private-pulseaudio.sh"
-start_private_pulseaudio "$scratch"
-helpers+=("$pulseaudio_pid")
+# shellcheck source=tests/harness/xdo.sh
+. "$(dirname "$0")/../harness/xdo.sh"
+scratch=$SESSION_DIR
+helpers=()
+trap 'kill "${helpers[@]}" 2>/dev/null || true' EXIT
+export HOME=$scratch
 
 # Watch the server, and wait until the watcher demonstrably sees events.
 pactl subscribe >"$scratch/events" &

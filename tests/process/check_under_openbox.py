@@ -4,7 +4,7 @@ what each window tells the window manager and what the window manager then offer
 the dialogs first open exactly centred, that a minimised dialog does not stay away, that
 a window moved, resized or maximised through the window manager and closed by its frame
 comes back as it was, and the answer for 29 February 2000.
-Usage (under scripts/with-openbox.sh): check_under_openbox.py PROGRAM"""
+Usage (under tests/harness/with-session --wm openbox): check_under_openbox.py PROGRAM"""
 
 import subprocess
 import sys

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program on an X display, opens the about box from the Help menu, then
 # closes the main window with the given keys and checks that the whole process ends.
-# Usage: close_with_about_box.sh PROGRAM KEY...   (run under xvfb-run)
+# Usage: close_with_about_box.sh PROGRAM KEY...   (on an X server, without a window manager)
 set -euo pipefail
 program=$1
 shift
-# shellcheck source=scripts/xdo.sh
-. "$(dirname "$0")/../../scripts/xdo.sh"
+# shellcheck source=tests/harness/xdo.sh
+. "$(dirname "$0")/../harness/xdo.sh"
 
 "$program" &
 pid=$!

@@ -6,8 +6,8 @@ and asks for 1 March 2000 (a Wednesday, green) and then 29 February 2000, which 
 the main window Tuesday's teal. The program
 must not crash, hang or print a sanitizer report; a normal exit (Alt+C, Exit, the main
 window's frame) is restarted.
-Usage (under scripts/with-openbox.sh): monkey.py PROGRAM [SECONDS] [SEED]
-The seed (by default always the same) is printed; give it to replay a run."""
+Usage (under tests/harness/with-session --wm openbox): monkey.py PROGRAM [SECONDS]
+The seed is printed: the same each run unless MONKEY_SEED gives another, to replay a run."""
 
 import os
 import random
@@ -193,7 +193,7 @@ def sanitizer_report(path):
 def main():
     program = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 70.0
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else DEFAULT_SEED
+    seed = int(os.environ.get("MONKEY_SEED", DEFAULT_SEED))
     print(f"monkey: seed {seed}, {seconds:.0f} s on {program}", flush=True)
     log_file = tempfile.NamedTemporaryFile(prefix="wendrake-monkey-", suffix=".log", delete=False)
     monkey = Monkey(program, seed, log_file)

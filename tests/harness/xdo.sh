@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# What the scripts that drive the real program with xdotool share. Source it, then call
+# What the checks that drive the real program with xdotool share. Source it, then call
 # find_main_window once the program has been started.
 
 # Sets $main to the main window's id, waiting for it to appear.

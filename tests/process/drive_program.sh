@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Drives the real program on the current X display like a user: a few answers, every
 # refusal dialog, the help window and the about box, then Close. Exits with the program's
-# status. WENDRAKE_MEMCHECK, if set, is the command line to run the program under.
-#   scripts/drive-program.sh PROGRAM
+# status. Any words before the program are the command that runs it (valgrind, for one).
+#   drive_program.sh [COMMAND...] PROGRAM      (on an X server, without a window manager)
 set -euo pipefail
-program=$1
-# shellcheck source=scripts/xdo.sh
-. "$(dirname "$0")/xdo.sh"
-# shellcheck disable=SC2086
-${WENDRAKE_MEMCHECK:-} "$program" &
+# shellcheck source=tests/harness/xdo.sh
+. "$(dirname "$0")/../harness/xdo.sh"
+"$@" &
 pid=$!
 find_main_window
 sleep 1
