@@ -60,7 +60,7 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# The presets name the build folders: build/ and build-sanitize/.
+# The presets name the build folders: build/, build-ci/ and build-sanitize/.
 build() { # configure preset, then any targets
     local preset=$1
     shift
@@ -80,7 +80,7 @@ run_tests() {
         return 1
     }
     local skipped
-    skipped=$(grep -o '<testcase name="[^"]*"[^>]*>[[:space:]]*<skipped' "$junit" |
+    skipped=$(grep -o '<testcase name="[^"]*"[^>]*status="notrun"' "$junit" |
         sed 's/<testcase name="\([^"]*\)".*/\1/' | paste -sd ' ')
     rm -f "$junit"
     [ -z "$skipped" ] || { echo "$0: skipped, which counts as failed: $skipped" >&2; return 1; }
@@ -111,7 +111,7 @@ memcheck)
     install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     build ci
     # The dashboard mode that runs valgrind has no preset: the build folder is named.
-    run_tests --test-dir build -T memcheck --label-regex 'unit|widgets|memcheck' \
+    run_tests --test-dir build-ci -T memcheck --label-regex 'unit|widgets|memcheck' \
         --output-on-failure --no-tests=error
     ;;
 *)
