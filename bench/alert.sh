@@ -5,7 +5,7 @@
 set -euo pipefail
 bench=$1
 runs=11
-pactl subscribe >"$SESSION_DIR/sound-events" &
+pactl subscribe >"$SESSION_DIR/sound-events" 2>/dev/null &
 sleep 0.5
 for _ in $(seq "$runs"); do
     QT_QPA_PLATFORM=offscreen "$bench" 2>/dev/null
