@@ -1,10 +1,12 @@
-// Resident memory over 100,000 answers and 10,000 refusals through the OK command, the
-// refusal dialogs closed by a timer as soon as they open.
+// The process's memory (private and PSS, RSS for reference) over 100,000 answers and
+// 10,000 refusals through the OK command, the refusal dialogs closed by a timer as soon as
+// they open.
 #include "MainWindowDriver.h"
 #include "ModalRecorder.h"
-#include "ResidentMemory.h"
+#include "ProcessMemory.h"
 
 #include <QApplication>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -34,6 +36,14 @@ long Refusals(TWendrakeForm& form, ModalRecorder& user, int count) {
     return shown;
 }
 
+void PrintGrowth(const char* what, const std::array<ProcessMemory, 3>& at, const char* per) {
+    std::printf("%s: private %+ld KiB then %+ld KiB, PSS %+ld KiB then %+ld KiB "
+                "(RSS %+ld KiB then %+ld KiB) per %s\n",
+                what, at[1].privateKib - at[0].privateKib, at[2].privateKib - at[1].privateKib,
+                at[1].pssKib - at[0].pssKib, at[2].pssKib - at[1].pssKib,
+                at[1].rssKib - at[0].rssKib, at[2].rssKib - at[1].rssKib, per);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -45,20 +55,20 @@ int main(int argc, char* argv[]) {
     Answers(*WendrakeForm, 1000); // warm up: caches, glyphs, fonts
     Refusals(*WendrakeForm, user, 100);
     // In halves, so that a steady growth would show as two equal steps.
-    const long start = ResidentKib();
+    std::array<ProcessMemory, 3> answers{ProcessMemory::now()};
     Answers(*WendrakeForm, 50000);
-    const long halfAnswers = ResidentKib();
+    answers[1] = ProcessMemory::now();
     Answers(*WendrakeForm, 50000);
-    const long answers = ResidentKib();
+    answers[2] = ProcessMemory::now();
+    std::array<ProcessMemory, 3> refusals{answers[2]};
     long shown = Refusals(*WendrakeForm, user, 5000);
-    const long halfRefusals = ResidentKib();
+    refusals[1] = ProcessMemory::now();
     shown += Refusals(*WendrakeForm, user, 5000);
-    const long refusals = ResidentKib();
-    std::printf(
-        "resident memory after warm-up: %ld KiB\n"
-        "100,000 answers: %+ld KiB then %+ld KiB per 50,000\n"
-        "10,000 refusals: %+ld KiB then %+ld KiB per 5,000 (%lld dialogs shown and closed)\n",
-        start, halfAnswers - start, answers - halfAnswers, halfRefusals - answers,
-        refusals - halfRefusals, static_cast<long long>(shown));
+    refusals[2] = ProcessMemory::now();
+    std::printf("after warm-up: private %ld KiB, PSS %ld KiB (RSS %ld KiB)\n",
+                answers[0].privateKib, answers[0].pssKib, answers[0].rssKib);
+    PrintGrowth("100,000 answers", answers, "50,000");
+    PrintGrowth("10,000 refusals", refusals, "5,000");
+    std::printf("(%lld dialogs shown and closed)\n", static_cast<long long>(shown));
     return 0;
 }
