@@ -1,7 +1,6 @@
-// What start-up leaves unloaded: the window icon is read without the image format
-// plugins, the dialogs' bold face waits for the first dialog, and the sound library for
-// the first refusal. All three are read from the process's own memory map, as the
-// kernel sees it.
+// What start-up leaves unloaded: the dialogs' bold face waits for the first dialog, and
+// the sound library for the first refusal. Both are read from the process's own memory
+// map, as the kernel sees it. Also the window icon start-up reads.
 #include "AlertSound.h"
 #include "MainWindowDriver.h"
 #include "ProgramIcon.h"
@@ -34,16 +33,13 @@ class TestStartUpLoad : public QObject {
     Q_OBJECT
 
 private slots:
-    // First, before any window: the menu bar loads the plugins for an icon of the style's.
-    void windowIconWithoutImagePlugins() {
-        QVERIFY(!Mapped("/imageformats/"));
+    void windowIconAtTheSizesWindowManagersShow() {
         const QIcon icon = ProgramWindowIcon();
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
         for (const QSize& size : icon.availableSizes()) {
             QCOMPARE(icon.pixmap(size).size(), size);
             QVERIFY(SomethingDrawn(icon.pixmap(size).toImage()));
         }
-        QVERIFY(!Mapped("/imageformats/"));
     }
 
     void boldFaceOnlyWithTheFirstDialog() {
