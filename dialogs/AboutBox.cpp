@@ -60,7 +60,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     // Sizing the texts loads their bold face: done at start-up, that costs 68 KiB of
-    // private memory and 4.7 % more instructions to the main window's first frame.
+    // private memory and 4.8 % more instructions to the main window's first frame.
     OnFirstShow(this, [this] { sizeTexts(); });
 }
 
