@@ -1,6 +1,7 @@
 #include "FirstShow.h"
 
 #include <QEvent>
+#include <QWidget>
 #include <utility>
 
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
+
+class QWidget;
 
 // Runs work once, when the widget is first shown, before it is first painted. Text laid
 // out or measured there loads its font only for a window that opens: start-up has none of

@@ -32,10 +32,10 @@ MemoBox::MemoBox(const QStringList& lines, const QColor& background, QWidget* pa
     colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
     colours.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
     setPalette(colours);
-    // Made without a parent, the box has laid its empty document out in the font every
-    // widget starts with, the application's. Held to that font until it is first shown,
-    // it is not laid out again in its window's font, which may be a face nothing on the
-    // screen needs yet.
+    // A text box lays its document out as it is made, in the font it has then: made
+    // without a parent, the application's rather than its window's, which may be a face
+    // nothing on the screen needs yet. Held to that font until it is first shown, the
+    // document is not laid out again when the box joins its window.
     setFont(Pinned(font()));
     setParent(parent);
     OnFirstShow(this, [this] { takeTextAndFont(); });
