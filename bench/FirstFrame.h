@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ResidentMemory.h"
+#include "ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,10 +13,11 @@
 #include <fstream>
 
 // Start-up benchmark probe: when the window's first frame has been painted and flushed,
-// prints the monotonic clock and the resident memory (and copies /proc/self/maps to the
-// file FIRST_FRAME_MAPS names, if set), then ends the process. On Wayland it ends only
-// once the compositor has answered the frame, so that the frame surely reached it; the
-// time the compositor received it is read on the compositor's side.
+// prints the monotonic clock and the process's memory then (private and PSS, with RSS for
+// reference; see ProcessMemory.h), copies /proc/self/maps to the file FIRST_FRAME_MAPS
+// names, if set, and ends the process. On Wayland it ends only once the compositor has
+// answered the frame, so that the frame surely reached it; the time the compositor
+// received it is read on the compositor's side.
 class FirstFrameProbe : public QObject {
 public:
     explicit FirstFrameProbe(QWidget* window)
@@ -38,8 +39,10 @@ protected:
         QCoreApplication::sendEvent(window, event); // paints and flushes the frame now
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-frame-ns %lld rss-kib %ld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKib());
+        const ProcessMemory memory = ProcessMemory::now();
+        std::printf("first-frame-ns %lld private-kib %ld pss-kib %ld rss-kib %ld\n",
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                    memory.privateKib, memory.pssKib, memory.rssKib);
         std::fflush(stdout);
         CopyMapsTo(std::getenv("FIRST_FRAME_MAPS"));
         if (QGuiApplication::platformName() != QLatin1String("wayland")) {

@@ -1,6 +1,15 @@
 """Start-up of the program against a plain Qt window of the same kinds of controls: time
-from process start to the first frame, and resident memory then. Runs both in turns on one
-display server and prints the medians and their ratios.
+from process start to the first frame, and the process's memory then: private
+(Private_Clean + Private_Dirty) and PSS from /proc/PID/smaps_rollup, with RSS beside them
+for reference only (it counts in full the library pages all Qt programs share). Runs both
+in turns on one display server and prints the medians and their ratios.
+
+A page of a file counts as private while no other process maps it, so what else happens
+to run on the machine would move the private figures by megabytes. Throughout the runs
+this script therefore holds every file either program maps but the programs themselves
+(the shared objects, fonts and font caches), each page touched, as the other programs of
+a desktop would: those pages then count as shared, and private memory is what the program
+owns: its heap and stack, its own binary, the data it relocates or writes.
 
     startup.py x11 PROGRAM PLAIN       on the X server in DISPLAY: the first frame painted
                                        and flushed, as the probe in the process sees it
@@ -10,15 +19,17 @@ display server and prints the medians and their ratios.
 """
 
 import json
+import mmap
 import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
 RUNS = int(os.environ.get("RUNS", "21"))
-TIME_GOAL, MEMORY_GOAL = 1.03, 1.00
+GOALS = {"ms": 1.03, "private": 1.02, "pss": 1.00}  # at most these times the plain window's
 
 
 class WestonTimeline:
@@ -61,41 +72,70 @@ class WestonTimeline:
         self._process.terminate()
 
 
+def files_shared(path):
+    """The files, other than the program itself, that it has mapped at its first frame."""
+    with tempfile.NamedTemporaryFile(mode="r") as maps:
+        subprocess.run([path], capture_output=True, check=True,
+                       env=dict(os.environ, FIRST_FRAME_MAPS=maps.name))
+        mapped = {line.split()[5] for line in maps if len(line.split()) == 6}
+    return {file for file in mapped if os.path.isfile(file)
+            and not os.path.samefile(file, path)}
+
+
+def hold(paths):
+    """Maps the files and touches each of their pages; the pages stay mapped as long as
+    the returned maps live."""
+    held = []
+    for path in sorted(paths):
+        with open(path, "rb") as file:
+            pages = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
+        for offset in range(0, len(pages), mmap.PAGESIZE):
+            pages[offset]  # pylint: disable=pointless-statement
+        held.append(pages)
+    return held
+
+
 def main():
     platform, programs = sys.argv[1], {"wendrake": sys.argv[2], "plain": sys.argv[3]}
     timeline = WestonTimeline() if platform == "wayland" else None
     time.sleep(0.5 if timeline else 0)  # the timeline subscription is in place
-    samples = {name: {"ms": [], "kib": []} for name in programs}
+    samples = {name: {"ms": [], "private": [], "pss": [], "rss": []} for name in programs}
 
     for _ in range(3):  # warm the file cache
         for path in programs.values():
             subprocess.run([path], capture_output=True, check=True)
+    neighbour = hold(set().union(*(files_shared(path) for path in programs.values())))
     for _ in range(RUNS):
         for name, path in programs.items():
             start = time.monotonic_ns()
             out = subprocess.run([path], capture_output=True, text=True, check=True).stdout
-            _, probe_ns, _, kib = out.split()
-            frame_ns = timeline.first_commit_after(start) if timeline else int(probe_ns)
+            probe = dict(zip(out.split()[::2], map(int, out.split()[1::2])))
+            frame_ns = timeline.first_commit_after(start) if timeline else probe["first-frame-ns"]
             samples[name]["ms"].append((frame_ns - start) / 1e6)
-            samples[name]["kib"].append(int(kib))
+            for figure in ("private", "pss", "rss"):
+                samples[name][figure].append(probe[f"{figure}-kib"])
     if timeline:
         timeline.close()
+    del neighbour
 
     median = {n: {k: statistics.median(v) for k, v in s.items()} for n, s in samples.items()}
     for name in programs:
-        print(f"{name:9s} start-up to first frame: median {median[name]['ms']:.1f} ms, "
-              f"resident memory {median[name]['kib'] / 1024:.1f} MiB ({RUNS} runs)")
-    time_ratio = median["wendrake"]["ms"] / median["plain"]["ms"]
-    memory_ratio = median["wendrake"]["kib"] / median["plain"]["kib"]
-    print(f"ratio: start-up {time_ratio:.3f} (goal: at most {TIME_GOAL}), "
-          f"memory {memory_ratio:.3f} (goal: at most {MEMORY_GOAL:.2f})")
+        m = median[name]
+        print(f"{name:9s} start-up to first frame: median {m['ms']:.1f} ms; memory then: "
+              f"private {m['private']:,.0f} KiB, PSS {m['pss']:,.0f} KiB "
+              f"(RSS {m['rss']:,.0f} KiB) ({RUNS} runs)")
+    ratio = {k: median["wendrake"][k] / median["plain"][k] for k in samples["plain"]}
+    print(f"ratio: start-up {ratio['ms']:.3f} (goal: at most {GOALS['ms']:.2f}), "
+          f"private memory {ratio['private']:.3f} (goal: at most {GOALS['private']:.2f}), "
+          f"PSS {ratio['pss']:.3f} (goal: at most {GOALS['pss']:.2f}); "
+          f"RSS {ratio['rss']:.3f}, for reference")
     # Each run of the program against the plain window's run just after it: a slow spell
     # of the machine falls on both of a pair, so this median moves far less between
     # sessions than the ratio of the two medians does.
     paired = statistics.median(
         ours / theirs for ours, theirs in zip(samples["wendrake"]["ms"], samples["plain"]["ms"]))
     print(f"start-up, median of the {RUNS} runs' ratios to the plain run beside each: "
-          f"{paired:.3f} (goal: at most {TIME_GOAL})")
+          f"{paired:.3f} (goal: at most {GOALS['ms']:.2f})")
 
 
 main()

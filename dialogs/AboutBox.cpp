@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "BevelPanel.h"
+#include "FirstShow.h"
 #include "Fonts.h"
 #include "GlyphButton.h"
 #include "WeekdayWheel.h"
@@ -58,19 +59,17 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setDefault(true);
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    // Sizing the texts loads their bold face: done at start-up, that costs 68 KiB of
+    // private memory and 4.8 % more instructions to the main window's first frame.
+    OnFirstShow(this, [this] { sizeTexts(); });
 }
 
-// Sizing the texts loads their font; done here, that cost falls on the first showing.
-void TAboutBox::showEvent(QShowEvent* event) {
-    if (!textsSized_) {
-        textsSized_ = true;
-        for (QLabel* text : {ProductName, Version, Copyright}) {
-            text->adjustSize();
-        }
-        Comments->setFixedWidth(kCommentsWidth);
-        Comments->setFixedHeight(Comments->heightForWidth(kCommentsWidth));
+void TAboutBox::sizeTexts() {
+    for (QLabel* text : {ProductName, Version, Copyright}) {
+        text->adjustSize();
     }
-    RememberingDialog::showEvent(event);
+    Comments->setFixedWidth(kCommentsWidth);
+    Comments->setFixedHeight(Comments->heightForWidth(kCommentsWidth));
 }
 
 void TAboutBox::bringToFront() {

@@ -20,9 +20,10 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
+    void sizeTexts();
+
     QWidget* Panel1 = nullptr;
     QWidget* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
@@ -30,5 +31,4 @@ private:
     QLabel* Copyright = nullptr;
     QLabel* Comments = nullptr;
     GlyphButton* OKButton = nullptr;
-    bool textsSized_ = false;
 };

@@ -1,35 +1,22 @@
 #include "Glyph.h"
 
-#include "RoundLine.h"
-
 #include <QPainter>
 #include <QPainterPath>
-#include <array>
 
 namespace {
 
-using Cubic = std::array<QPointF, 4>; // start, two control points, end
-
-// Points along the curves, each curve cut into segments short enough to look smooth at
-// any scale the glyph is drawn at.
-QPolygonF AlongCurves(std::initializer_list<Cubic> curves) {
-    constexpr int kSegments = 16;
-    QPolygonF points{curves.begin()->at(0)};
-    for (const Cubic& c : curves) {
-        for (int step = 1; step <= kSegments; ++step) {
-            const qreal t = qreal(step) / kSegments;
-            const qreal s = 1.0 - t;
-            points << s * s * s * c[0] + 3.0 * s * s * t * c[1] + 3.0 * s * t * t * c[2] +
-                          t * t * t * c[3];
-        }
-    }
-    return points;
+QPainterPath CheckMarkPath() {
+    QPainterPath path;
+    path.moveTo(2.5, 9.5);
+    path.lineTo(7.0, 14.0);
+    path.lineTo(15.5, 3.5);
+    return path;
 }
 
 void PaintCheckMark(QPainter& painter, const QColor& colour) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawPath(RoundLine({QPointF(2.5, 9.5), QPointF(7.0, 14.0), QPointF(15.5, 3.5)}, 3.0));
+    painter.setPen(QPen(colour, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(CheckMarkPath());
 }
 
 // A doorway with the door swung open towards the viewer.
@@ -48,13 +35,15 @@ void PaintOpenDoor(QPainter& painter, const QColor& frame, const QColor& opening
 }
 
 void PaintQuestionMark(QPainter& painter, const QColor& colour) {
-    const QPolygonF hook = AlongCurves({
-        {QPointF(5.0, 6.0), QPointF(5.0, 1.5), QPointF(13.0, 1.5), QPointF(13.0, 6.0)},
-        {QPointF(13.0, 6.0), QPointF(13.0, 9.0), QPointF(9.0, 9.0), QPointF(9.0, 12.0)},
-    });
+    QPainterPath hook;
+    hook.moveTo(5.0, 6.0);
+    hook.cubicTo(5.0, 1.5, 13.0, 1.5, 13.0, 6.0);
+    hook.cubicTo(13.0, 9.0, 9.0, 9.0, 9.0, 12.0);
+    painter.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(hook);
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    painter.drawPath(RoundLine(hook, 2.6));
     painter.drawEllipse(QPointF(9.0, 15.5), 1.6, 1.6);
 }
 

@@ -1,11 +1,21 @@
 #include "MemoBox.h"
 
+#include "FirstShow.h"
+
 #include <QKeyEvent>
 #include <utility>
 
 namespace {
+
 constexpr int kTextMargin = 2;
+
+// The font with every property its own, so that none comes from the parent.
+QFont Pinned(QFont font) {
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
 }
+
+} // namespace
 
 MemoBox::MemoBox(const QStringList& lines, const QColor& background, QWidget* parent)
     : QPlainTextEdit(nullptr)
@@ -22,39 +32,29 @@ MemoBox::MemoBox(const QStringList& lines, const QColor& background, QWidget* pa
     colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
     colours.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
     setPalette(colours);
-    // Given its parent only now: the text box lays out its empty document as it is made
-    // and at each setting above, and made without a parent it does so in the
-    // application's font, which the main window has loaded already, rather than in a
-    // dialog's, which may be a face that nothing on the screen needs yet.
+    // A text box lays its document out as it is made, in the font it has then: made
+    // without a parent, the application's rather than its window's, which may be a face
+    // nothing on the screen needs yet. Held to that font until it is first shown, the
+    // document is not laid out again when the box joins its window.
+    setFont(Pinned(font()));
     setParent(parent);
+    OnFirstShow(this, [this] { takeTextAndFont(); });
 }
+
+QString MemoBox::text() const { return unshownText_.isNull() ? toPlainText() : unshownText_; }
 
 void MemoBox::describe(QWidget* window) {
     // Spoken as one paragraph: the line breaks only fit the text to the box.
     const auto tell = [this, window] {
-        window->setAccessibleDescription(toPlainText().simplified());
+        window->setAccessibleDescription(text().simplified());
     };
     tell();
     connect(this, &QPlainTextEdit::textChanged, window, tell);
 }
 
-void MemoBox::changeEvent(QEvent* event) {
-    const bool fontChange =
-        event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange;
-    if (fontChange && !unshownText_.isNull()) {
-        // The document takes the font with the text, when the box is first shown.
-        QAbstractScrollArea::changeEvent(event);
-        return;
-    }
-    QPlainTextEdit::changeEvent(event);
-}
-
-void MemoBox::showEvent(QShowEvent* event) {
-    if (!unshownText_.isNull()) {
-        document()->setDefaultFont(font());
-        setPlainText(std::exchange(unshownText_, QString()));
-    }
-    QPlainTextEdit::showEvent(event);
+void MemoBox::takeTextAndFont() {
+    setFont(QFont()); // the window's font again, and the document's with it
+    setPlainText(std::exchange(unshownText_, QString()));
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {

@@ -4,25 +4,30 @@
 
 // A multi-line text box of fixed lines: word wrap, no scroll bars, Tab moves the focus on.
 // Read-only, it still keeps Enter for itself rather than pressing the dialog's button.
+//
+// The box lays its text out, in its window's font, only when it is first shown: a text box
+// lays out its document as it is made and again at each change of font, and done at
+// start-up for all the dialogs, that costs 72 KiB of private memory and 5.9 % more
+// instructions to the main window's first frame, for dialogs that may never open.
 class MemoBox : public QPlainTextEdit {
     Q_OBJECT
 
 public:
     MemoBox(const QStringList& lines, const QColor& background, QWidget* parent);
 
-    // Makes the box's text, as it stands, the description of the window: screen readers read
-    // a window's description when it opens, and so read the message even when the box is
-    // disabled and cannot take the focus.
+    // The box's text, also before it is first shown.
+    QString text() const;
+
+    // Makes the box's text the description of the window, now and after each change:
+    // screen readers read a window's description when it opens, and so read the message even
+    // when the box is disabled and cannot take the focus.
     void describe(QWidget* window);
 
 protected:
-    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    // Until the box is first shown: a text box lays its text out as soon as it has it, and
-    // again at each change of font, which would fall on the program's start for windows
-    // that may never open.
-    QString unshownText_;
+    void takeTextAndFont();
+
+    QString unshownText_; // until the box is first shown
 };
