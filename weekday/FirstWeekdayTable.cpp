@@ -1,5 +1,7 @@
 #include "FirstWeekdayTable.h"
 
+#include "YearRange.h"
+
 namespace {
 
 constexpr int kPeriodYears = 28;

@@ -1,6 +1,6 @@
 #include "InputChecks.h"
 
-#include "WeekdayCode.h"
+#include "YearRange.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // Stands in for the user in front of the modal dialogs: records, in order, every beep and
 // every modal dialog that opens, and closes each dialog as soon as it is up.
 class ModalRecorder : public QObject {

@@ -1,0 +1,5 @@
+#pragma once
+
+// The years the program answers for, first and last included.
+inline constexpr int kFirstYear = 1901;
+inline constexpr int kLastYear = 2099;
