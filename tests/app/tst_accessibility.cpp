@@ -2,6 +2,7 @@
 // (tests/process/orca_hears.py) does not go: a message the user has edited.
 #include "MemoBox.h"
 #include "ProgramFixture.h"
+#include "Texts.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -19,22 +20,13 @@ private slots:
     // The three refusals whose text box takes input say what the user left there.
     void editedMessageIsWhatTheDialogSays_data() {
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("YearWendrake") << "YearWendrake"
-                                      << "You must enter a year between 1901 and 2099, inclusive.";
-        QTest::newRow("AJSNWendrake")
-            << "AJSNWendrake"
-            << "April, June, September and November have only 30 days each. Enter a value "
-               "between 1 and 30, inclusive, for these months.";
-        QTest::newRow("FebWendrake")
-            << "FebWendrake"
-            << "February only has 28 days per month, except on leap years when it has 29. Leap "
-               "years are those evenly divisible by four (no remainder); however, years ending "
-               "in hundreds are leap years only if divisible by 400.";
+        for (const char* dialog : {"YearWendrake", "AJSNWendrake", "FebWendrake"}) {
+            QTest::newRow(dialog) << dialog;
+        }
     }
     void editedMessageIsWhatTheDialogSays() {
         QFETCH(QString, dialog);
-        QFETCH(QString, message);
+        const QString message = TextsOf(dialog).spoken();
         auto* window = ui_.form->findChild<QDialog*>(dialog);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -2,35 +2,12 @@
 #include "Fonts.h"
 #include "MemoBox.h"
 #include "ProgramFixture.h"
+#include "Texts.h"
 #include "WhatDoForm.h"
 #include "WindowChecks.h"
 
 #include <QMenu>
 #include <QtTest>
-
-namespace {
-
-const QStringList kHelpLines{
-    "To find the day of the week for either a past or future date: ",
-    "",
-    "1) Select a month in the \"Month\" list box by highlighting",
-    "the appropriate month with the mouse.",
-    "",
-    "2) Select a date from the \"Date\" list box by highlighting",
-    "the appropriate date with the mouse.",
-    "",
-    "3) Enter the year in the \"Enter a Year between 1901 and ",
-    "2099\" text box.",
-    "",
-    "4) Click the OK button. The answer will appear near the ",
-    "bottom of the form.",
-    "",
-    "To exit Wendrake:",
-    "Click the \"Cancel\" button.",
-    "",
-};
-
-} // namespace
 
 class TestHelpAbout : public QObject {
     Q_OBJECT
@@ -58,7 +35,8 @@ private slots:
     }
 
     void helpWindowHoldsItsText() {
-        QCOMPARE(WhatDoForm->windowTitle(), QString("What do I do?"));
+        const WindowTexts help = TextsOf("WhatDoForm");
+        QCOMPARE(WhatDoForm->windowTitle(), help.caption);
         QCOMPARE(WhatDoForm->size(), QSize(361, 289));
         QCOMPARE(WhatDoForm->minimumSize(), WhatDoForm->maximumSize());
         const MemoBox* memo = WhatDoForm->findChild<MemoBox*>("Memo1");
@@ -68,9 +46,9 @@ private slots:
         QVERIFY(ShowActive(WhatDoForm)); // what the box shows, as it shows it
         const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
         WhatDoForm->close();
-        QCOMPARE(lines.size(), kHelpLines.size());
+        QCOMPARE(lines.size(), help.lines.size());
         for (int i = 0; i < lines.size(); ++i) {
-            QCOMPARE(lines[i], kHelpLines[i]);
+            QCOMPARE(lines[i], help.lines[i]);
         }
         const QPushButton* ok = WhatDoForm->findChild<QPushButton*>("OKBtn");
         QCOMPARE(ok->geometry(), QRect(136, 244, 77, 27));
@@ -130,7 +108,8 @@ private slots:
     }
 
     void aboutBoxLayout() {
-        QCOMPARE(AboutBox->windowTitle(), QString("About Wendrake"));
+        const WindowTexts shown = TextsOf("AboutBox");
+        QCOMPARE(AboutBox->windowTitle(), shown.caption);
         QCOMPARE(AboutBox->size(), QSize(298, 213));
         QCOMPARE(AboutBox->minimumSize(), AboutBox->maximumSize());
         QCOMPARE(about("Panel1")->geometry(), QRect(8, 8, 281, 161));
@@ -148,8 +127,9 @@ private slots:
             QVERIFY(label->font().bold());
             QVERIFY2(about("Panel1")->rect().contains(label->geometry()), name);
         }
-        QCOMPARE(qobject_cast<QLabel*>(about("ProductName"))->text(), QString("Wendrake"));
-        QCOMPARE(qobject_cast<QLabel*>(about("Version"))->text(), QString("Version 1.0"));
+        for (const char* name : {"ProductName", "Version"}) {
+            QCOMPARE(qobject_cast<QLabel*>(about(name))->text(), shown.label(name));
+        }
         const QPushButton* ok = qobject_cast<QPushButton*>(about("OKButton"));
         QCOMPARE(ok->geometry(), QRect(111, 178, 77, 27));
         QVERIFY(ok->isDefault());

@@ -6,6 +6,7 @@ says each of its phrases, in order, before the step's time is up.
 Usage (on a private session bus): orca_hears.py PROGRAM WORK_FOLDER
 """
 
+import json
 import os
 import pty
 import re
@@ -16,22 +17,23 @@ import time
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 
-MISSING_INPUT = ("You must first select a month, a date, and enter a year before you select "
-                 "the OK button.")
-OUT_OF_RANGE = "You must enter a year between 1901 and 2099, inclusive."
-THIRTY_DAYS = ("April, June, September and November have only 30 days each. Enter a value "
-               "between 1 and 30, inclusive, for these months.")
-FEBRUARY = ("February only has 28 days per month, except on leap years when it has 29. Leap "
-            "years are those evenly divisible by four (no remainder); however, years ending in "
-            "hundreds are leap years only if divisible by 400.")
-NOT_A_NUMBER = ("You must enter a year in numeric format. For example, enter the year denoting "
-                "the turn of the century as 2000, not Two thousand.")
-HELP = ('To find the day of the week for either a past or future date: '
-        '1) Select a month in the "Month" list box by highlighting the appropriate month with '
-        'the mouse. 2) Select a date from the "Date" list box by highlighting the appropriate '
-        'date with the mouse. 3) Enter the year in the "Enter a Year between 1901 and 2099" '
-        'text box. 4) Click the OK button. The answer will appear near the bottom of the form. '
-        'To exit Wendrake: Click the "Cancel" button.')
+# The windows' texts, written once for every suite in tests/support/texts.json.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "texts.json"),
+          encoding="utf-8") as texts_file:
+    TEXTS = json.load(texts_file)["windows"]
+
+
+def spoken(window):
+    """The window's text as Orca reads it: the lines trimmed and joined, empty ones left out."""
+    return " ".join(line.strip() for line in TEXTS[window]["lines"] if line.strip())
+
+
+MISSING_INPUT = spoken("mdyWendrake")
+OUT_OF_RANGE = spoken("YearWendrake")
+THIRTY_DAYS = spoken("AJSNWendrake")
+FEBRUARY = spoken("FebWendrake")
+NOT_A_NUMBER = spoken("NoLettersForm")
+HELP = spoken("WhatDoForm")
 TUESDAY = "Was/is/will be a Tuesday."
 YEAR_BOX = "Enter a Year between 1901 and 2099"
 
