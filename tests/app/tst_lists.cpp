@@ -231,7 +231,8 @@ private slots:
         QTest::addColumn<QString>("listName");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("expected");
-        for (const char* listName : {"MonthListBox", "DateListBox"}) {
+        for (const auto& [listName, lastItem] :
+             {std::pair{"MonthListBox", 11}, {"DateListBox", 30}}) {
             QTest::addRow("%s, click below the last item", listName) << listName << "strip" << 4;
             QTest::addRow("%s, Ctrl+click below the last item", listName)
                 << listName << "ctrl strip" << 4;
@@ -242,7 +243,7 @@ private slots:
             QTest::addRow("%s, Ctrl+click on another item", listName)
                 << listName << "ctrl other" << 2;
             QTest::addRow("%s, drag from the last item below it", listName)
-                << listName << "drag" << -2;
+                << listName << "drag" << lastItem;
             QTest::addRow("%s, right click below the last item", listName)
                 << listName << "right strip" << 4;
         }
@@ -272,7 +273,6 @@ private slots:
                              Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(viewport, &move);
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, strip);
-            expected = box->count() - 1;
         } else {
             const QPoint strip = StripBelowTheLastItem(box);
             QVERIFY(!box->indexAt(strip).isValid());

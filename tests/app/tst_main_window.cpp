@@ -99,15 +99,9 @@ class TestMainWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
-
-    void init() {
-        ui_.reset();
-        user_.events.clear();
-    }
-
-    // Runs first, on the window as the program starts.
-    void startState() {
+    // The window as the program starts, before any test has used it.
+    void initTestCase() {
+        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
         QCOMPARE(ui_.form->windowTitle(), QString("Brisklane's Wendrake"));
         QCOMPARE(ui_.months()->selectedIndex(), -1);
         QCOMPARE(ui_.dates()->selectedIndex(), -1);
@@ -118,6 +112,12 @@ private slots:
         QCOMPARE(DayNumber, std::int16_t(0));
         QCOMPARE(ui_.form->frameGeometry().topLeft(), QPoint(224, 116));
         QCOMPARE(ui_.form->frameGeometry().size(), QSize(526, 365));
+    }
+
+    void init() {
+        ui_.reset();
+        user_.events.clear();
+        DayNumber = 0;
     }
 
     void controlsStandInPlace_data() {

@@ -7,14 +7,13 @@
 #include "MemoBox.h"
 #include "NoLettersForm.h"
 #include "ProgramFixture.h"
+#include "Texts.h"
 #include "WhatDoForm.h"
 #include "WindowChecks.h"
 #include "YearWendrake.h"
 #include "mdyWendrake.h"
 
 #include <QScreen>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QtTest>
 
 namespace {
@@ -46,6 +45,14 @@ double Contrast(const QColor& a, const QColor& b) {
 
 const QStringList kAllDialogs = kFramed + QStringList{"NoLettersForm"};
 
+// A data table with one row for each named dialog.
+void AddDialogRows(const QStringList& names) {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : names) {
+        QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
 } // namespace
 
 class TestRefusals : public QObject {
@@ -62,7 +69,13 @@ class TestRefusals : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
+    // Before any test has shown one, every dialog is hidden, as the program creates them.
+    void initTestCase() {
+        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
+        for (const QString& name : QStringList{"AboutBox", "WhatDoForm"} + kAllDialogs) {
+            QVERIFY2(!Dialog(name)->isVisible(), qPrintable(name));
+        }
+    }
 
     void init() {
         for (const QString& name : kAllDialogs) {
@@ -74,8 +87,7 @@ private slots:
         user_.active = true;
     }
 
-    // Runs first, before any dialog has been shown.
-    void windowSetIsCreatedHiddenInOrder() {
+    void windowSetIsCreatedInOrder() {
         QStringList created;
         for (QObject* child : ui_.form->children()) {
             if (qobject_cast<QDialog*>(child)) {
@@ -93,12 +105,7 @@ private slots:
         QCOMPARE(referenced.mid(1), created);
     }
 
-    void firstOpeningIsCentredOnTheScreen_data() {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : kFramed) {
-            QTest::newRow(qPrintable(name)) << name;
-        }
-    }
+    void firstOpeningIsCentredOnTheScreen_data() { AddDialogRows(kFramed); }
     void firstOpeningIsCentredOnTheScreen() {
         QFETCH(QString, name);
         QDialog* dialog = Dialog(name);
@@ -123,48 +130,22 @@ private slots:
 
     void texts_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("memo");
         QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("mdyWendrake")
-            << "mdyWendrake"
-            << "You forgot something" << QRect(64, 56, 185, 65) << true
-            << QStringList{"You must first select a month, ", "a date, and enter a year",
-                           "before you select the OK ", "button. "};
-        QTest::newRow("YearWendrake")
-            << "YearWendrake"
-            << "Year Out of Range" << QRect(48, 72, 209, 41) << false
-            << QStringList{"You must enter a year between", "    1901 and 2099, inclusive."};
-        QTest::newRow("AJSNWendrake")
-            << "AJSNWendrake"
-            << "Some months have only 30 days" << QRect(56, 48, 201, 73) << false
-            << QStringList{"April, June, September and ", "November have only 30 days",
-                           "each. Enter a value between", "1 and 30, inclusive, for these ",
-                           "months."};
-        QTest::newRow("FebWendrake")
-            << "FebWendrake"
-            << "February is a short month" << QRect(56, 40, 201, 105) << false
-            << QStringList{"February only has 28 days per",   "month, except on leap years",
-                           "when it has 29. Leap years are",  "those evenly divisible by four",
-                           "(no remainder); however, years ", "ending in hundreds are leap",
-                           "years only if divisible by 400."};
-        QTest::newRow("NoLettersForm")
-            << "NoLettersForm"
-            << "Save keystrokss" << QRect(32, 8, 169, 129) << false
-            << QStringList{
-                   "You must enter a year in ", "numeric format.",        "",
-                   "For example, enter the ",   "year denoting the turn", "of the century as 2000,",
-                   "not Two thousand."};
+        QTest::newRow("mdyWendrake") << "mdyWendrake" << QRect(64, 56, 185, 65) << true;
+        QTest::newRow("YearWendrake") << "YearWendrake" << QRect(48, 72, 209, 41) << false;
+        QTest::newRow("AJSNWendrake") << "AJSNWendrake" << QRect(56, 48, 201, 73) << false;
+        QTest::newRow("FebWendrake") << "FebWendrake" << QRect(56, 40, 201, 105) << false;
+        QTest::newRow("NoLettersForm") << "NoLettersForm" << QRect(32, 8, 169, 129) << false;
     }
     void texts() {
         QFETCH(QString, name);
-        QFETCH(QString, caption);
         QFETCH(QRect, memo);
         QFETCH(bool, readOnly);
-        QFETCH(QStringList, lines);
+        const WindowTexts texts = TextsOf(name);
+        const QStringList& lines = texts.lines;
         QDialog* dialog = Dialog(name);
-        QCOMPARE(dialog->windowTitle(), caption);
+        QCOMPARE(dialog->windowTitle(), texts.caption);
         const MemoBox* box = MemoOf(dialog);
         QCOMPARE(box->geometry(), memo);
         QCOMPARE(box->isReadOnly(), readOnly);
@@ -180,12 +161,7 @@ private slots:
 
     // Every line shows whole inside its box: none wraps onto a second line, none is cut off
     // at the bottom.
-    void everyLineFitsItsBox_data() {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : kAllDialogs) {
-            QTest::newRow(qPrintable(name)) << name;
-        }
-    }
+    void everyLineFitsItsBox_data() { AddDialogRows(kAllDialogs); }
     void everyLineFitsItsBox() {
         QFETCH(QString, name);
         QDialog* dialog = Dialog(name);
@@ -199,7 +175,7 @@ private slots:
         dialog->close();
     }
 
-    void framedDialogsShareTheirLayout_data() { firstOpeningIsCentredOnTheScreen_data(); }
+    void framedDialogsShareTheirLayout_data() { AddDialogRows(kFramed); }
     void framedDialogsShareTheirLayout() {
         QFETCH(QString, name);
         QDialog* dialog = Dialog(name);
@@ -416,12 +392,7 @@ private slots:
         QVERIFY(dialog->parent()); // hidden, not destroyed
     }
 
-    void reopensWhereTheUserLeftIt_data() {
-        QTest::addColumn<QString>("name");
-        for (const QString& name : kAllDialogs) {
-            QTest::newRow(qPrintable(name)) << name;
-        }
-    }
+    void reopensWhereTheUserLeftIt_data() { AddDialogRows(kAllDialogs); }
     void reopensWhereTheUserLeftIt() {
         QFETCH(QString, name);
         QDialog* dialog = Dialog(name);
@@ -456,7 +427,7 @@ private slots:
         dialog->close();
     }
 
-    void focusComesBackWhereItWas_data() { firstOpeningIsCentredOnTheScreen_data(); }
+    void focusComesBackWhereItWas_data() { AddDialogRows(kFramed); }
     void focusComesBackWhereItWas() {
         QFETCH(QString, name);
         QDialog* dialog = Dialog(name);
@@ -480,7 +451,7 @@ private slots:
     }
 
     // The OK button, which Enter presses, wears the thick dark frame.
-    void okButtonWearsTheDefaultFrame_data() { everyLineFitsItsBox_data(); }
+    void okButtonWearsTheDefaultFrame_data() { AddDialogRows(kAllDialogs); }
     void okButtonWearsTheDefaultFrame() {
         QFETCH(QString, name);
         QDialog* dialog = Dialog(name);

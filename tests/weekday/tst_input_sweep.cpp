@@ -5,6 +5,7 @@
 #include "ReferenceYearToInt.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -109,13 +110,15 @@ class TestInputSweep : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test starts from the day number as the program starts.
+    void init() { DayNumber = 0; }
+
     // Every month index, every date index and every year text through the OK command,
     // each judged against the model.
     void everyInputAgreesWithTheModel() {
         const std::vector<std::u16string> texts = YearTexts();
         FakeOkCommandWindow window;
         Expected state{{}, "", window.colour, -1, -1, u"", DayNumber};
-        long cases = 0;
         long disagreements = 0;
         for (const std::u16string& text : texts) {
             for (int month = -1; month <= 11; ++month) {
@@ -137,13 +140,54 @@ private slots:
                                  qPrintable(QString::fromStdU16String(text)));
                     }
                     state = expected;
-                    ++cases;
                 }
             }
         }
-        qInfo("%ld cases over %zu year texts, %ld disagreed", cases, texts.size(), disagreements);
         QCOMPARE(disagreements, 0L);
-        QVERIFY(cases > 100000);
+    }
+
+    // The sweep goes through each edge of the rules, on both sides.
+    void yearTextsHoldEveryBoundary_data() {
+        QTest::addColumn<QString>("text");
+        const std::pair<const char*, const char*> boundaries[] = {
+            {"nothing", ""},
+            {"spaces only", "    "},
+            {"last year before the range", "1900"},
+            {"first year", "1901"},
+            {"last year", "2099"},
+            {"first year after the range", "2100"},
+            {"1900 in hex", "$76C"},
+            {"1901 in hex", "$76D"},
+            {"2099 in hex", "$833"},
+            {"2100 in hex", "$834"},
+            {"lower-case hex", "$7d0"},
+            {"leading space", " 1901"},
+            {"leading zero", "02099"},
+            {"trailing space", "2000 "},
+            {"tab first", "\t2000"},
+            {"plus sign", "+2000"},
+            {"minus sign", "-1901"},
+            {"lone sign", "-"},
+            {"lone dollar", "$"},
+            {"sign after dollar", "$-1"},
+            {"largest number", "32767"},
+            {"one past the largest", "32768"},
+            {"smallest number", "-32768"},
+            {"largest in hex", "$7FFF"},
+            {"one past the largest in hex", "$8000"},
+            {"smallest in hex", "-$8000"},
+            {"five digits past the range", "99999"},
+            {"letters", "abc"},
+            {"letter among digits", "19a1"},
+        };
+        for (const auto& [name, text] : boundaries) {
+            QTest::newRow(name) << QString::fromLatin1(text);
+        }
+    }
+    void yearTextsHoldEveryBoundary() {
+        QFETCH(QString, text);
+        const std::vector<std::u16string> texts = YearTexts();
+        QVERIFY(std::find(texts.begin(), texts.end(), text.toStdU16String()) != texts.end());
     }
 
     // The reference itself, against the rules' own examples.

@@ -30,9 +30,13 @@ class TestOkCommand : public QObject {
     Q_OBJECT
 
 private slots:
-    // Runs first: nothing has written the day number yet.
+    // Nothing has written the day number yet.
+    void initTestCase() { QCOMPARE(DayNumber, std::int16_t(0)); }
+
+    // Each test starts from the day number as the program starts.
+    void init() { DayNumber = 0; }
+
     void refusalBeforeAnyAnswerLeavesTheStartState() {
-        QCOMPARE(DayNumber, std::int16_t(0));
         FakeOkCommandWindow window;
         window.year = u"1999";
         OkCommand(window).run();
