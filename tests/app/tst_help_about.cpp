@@ -130,9 +130,13 @@ private slots:
         for (const char* name : {"ProductName", "Version"}) {
             QCOMPARE(qobject_cast<QLabel*>(about(name))->text(), shown.label(name));
         }
-        const QPushButton* ok = qobject_cast<QPushButton*>(about("OKButton"));
+        auto* ok = qobject_cast<QPushButton*>(about("OKButton"));
         QCOMPARE(ok->geometry(), QRect(111, 178, 77, 27));
         QVERIFY(ok->isDefault());
+        // The glyph 2 pixels inside the face, the button less its 2-pixel border.
+        const std::optional<DrawnButton> drawn = MeasureDrawnButton(*ok, Glyph::CheckMark);
+        QVERIFY2(drawn, "glyph not drawn");
+        QCOMPARE(drawn->glyph, QPoint(2 + 2, (ok->height() - kGlyphSize) / 2));
     }
 
     // Each text shows whole in the stand-in font: the one-line texts unwrapped, the remark

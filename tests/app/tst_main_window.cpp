@@ -341,6 +341,30 @@ private slots:
         QCOMPARE(glyph.top(), (close->height() - 18) / 2);
     }
 
+    // Where the glyph and the caption are drawn: the caption 4 pixels after the glyph, the
+    // two centred in the button as one group.
+    void captionFollowsTheGlyphAfterAGap_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("glyph");
+        QTest::newRow("OK") << "OKbutt" << int(Glyph::CheckMark);
+        QTest::newRow("Close") << "CloseButt" << int(Glyph::OpenDoor);
+        QTest::newRow("Help") << "HelpButt" << int(Glyph::QuestionMark);
+    }
+    void captionFollowsTheGlyphAfterAGap() {
+        QFETCH(QString, name);
+        QFETCH(int, glyph);
+        GlyphButton* button = ui_.button(qPrintable(name));
+        const std::optional<DrawnButton> drawn = MeasureDrawnButton(*button, Glyph(glyph));
+        QVERIFY2(drawn, "glyph not drawn");
+        const int gap = drawn->caption.left() - (drawn->glyph.x() + kGlyphSize);
+        const int leftMargin = drawn->glyph.x();
+        const int rightMargin = button->width() - 1 - drawn->caption.right();
+        QCOMPARE(drawn->glyph.y(), (button->height() - kGlyphSize) / 2);
+        // A letter's ink may start a pixel after its advance does.
+        QVERIFY2(gap >= 4 && gap <= 5, qPrintable(drawn->text()));
+        QVERIFY2(qAbs(leftMargin - rightMargin) <= 2, qPrintable(drawn->text()));
+    }
+
     void disabledGlyphIsGreyed() {
         GlyphButton* ok = ui_.button("OKbutt");
         const auto greenPixels = [ok] {

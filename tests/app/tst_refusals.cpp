@@ -200,6 +200,19 @@ private slots:
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
 
+    // The OK button's glyph 2 pixels inside the face (the button less its 2-pixel border),
+    // the caption centred in the rest of the face.
+    void okGlyphStandsInsideTheFace_data() { AddDialogRows(kFramed); }
+    void okGlyphStandsInsideTheFace() {
+        QFETCH(QString, name);
+        QPushButton* ok = OkOf(Dialog(name));
+        const std::optional<DrawnButton> drawn = MeasureDrawnButton(*ok, Glyph::CheckMark);
+        QVERIFY2(drawn, "glyph not drawn");
+        QCOMPARE(drawn->glyph, QPoint(2 + 2, (ok->height() - kGlyphSize) / 2));
+        const int restOfFace = (drawn->glyph.x() + kGlyphSize + ok->width() - 2) / 2;
+        QVERIFY2(qAbs(drawn->caption.center().x() - restOfFace) <= 1, qPrintable(drawn->text()));
+    }
+
     // The greyed text of the disabled box stays readable on its lime: at least the 3 to 1 of
     // large text, in the palette and in the pixels drawn, yet visibly not black.
     void greyedTextIsReadable() {
