@@ -16,6 +16,7 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
+    void cleanup() { ProgramFixture::hideOtherWindows(); }
 
     // The three refusals whose text box takes input say what the user left there.
     void editedMessageIsWhatTheDialogSays_data() {

@@ -33,6 +33,7 @@ private slots:
         user_.whileOpen = nullptr;
         user_.active = true;
     }
+    void cleanup() { ProgramFixture::hideOtherWindows(); }
 
     void helpWindowHoldsItsText() {
         const WindowTexts help = TextsOf("WhatDoForm");

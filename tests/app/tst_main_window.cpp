@@ -119,6 +119,7 @@ private slots:
         user_.events.clear();
         DayNumber = 0;
     }
+    void cleanup() { ProgramFixture::hideOtherWindows(); }
 
     void controlsStandInPlace_data() {
         QTest::addColumn<QString>("name");

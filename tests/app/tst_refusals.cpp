@@ -78,14 +78,12 @@ private slots:
     }
 
     void init() {
-        for (const QString& name : kAllDialogs) {
-            Dialog(name)->hide();
-        }
         ui_.reset();
         user_.events.clear();
         user_.whileOpen = nullptr;
         user_.active = true;
     }
+    void cleanup() { ProgramFixture::hideOtherWindows(); }
 
     void windowSetIsCreatedInOrder() {
         QStringList created;

@@ -19,6 +19,7 @@ private slots:
         user_.events.clear();
         user_.whileOpen = nullptr;
     }
+    void cleanup() { ProgramFixture::hideOtherWindows(); }
 
     void everyRefusalOpensAndClosesItsDialog_data() {
         QTest::addColumn<int>("month");

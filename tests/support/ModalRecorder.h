@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QStringList>
@@ -19,13 +20,43 @@ public:
     // Off while a test closes its dialogs itself.
     bool active = true;
 
-    ModalRecorder() { qApp->installEventFilter(this); }
+    ModalRecorder() {
+        qApp->installEventFilter(this);
+        stuckCheck_.callOnTimeout(this, &ModalRecorder::closeStuckDialog);
+        stuckCheck_.start(1000);
+    }
     ~ModalRecorder() override { qApp->removeEventFilter(this); }
 
     std::function<void()> beeper() {
         return [this] {
             events << QStringLiteral("beep");
         };
+    }
+
+private:
+    static constexpr int kStuckAfterMs = 5000;
+    QTimer stuckCheck_;
+    QPointer<QDialog> openDialog_;
+    QElapsedTimer openFor_;
+
+    // No test keeps a modal dialog open for seconds, but a dialog run while it was already
+    // shown was never seen opening, and its test would wait for ever: closed, and recorded,
+    // so that the test fails instead.
+    void closeStuckDialog() {
+        QDialog* open = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (dialog && dialog->isVisible() && dialog->isModal()) {
+                open = dialog;
+            }
+        }
+        if (open != openDialog_) {
+            openDialog_ = open;
+            openFor_.start();
+        } else if (open && openFor_.elapsed() >= kStuckAfterMs) {
+            events << QStringLiteral("stuck: ") + open->objectName();
+            open->close();
+        }
     }
 
 protected:

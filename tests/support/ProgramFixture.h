@@ -14,4 +14,15 @@ public:
     ModalRecorder user;
 
     ProgramFixture() { ui.form->setAlertSound(user.beeper()); }
+
+    // Hides every window but the main one, for each suite's cleanup(): a test that fails
+    // half-way leaves nothing open for the next, which would otherwise find its window
+    // already shown and never see it open.
+    static void hideOtherWindows() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != WendrakeForm && window->isVisible()) {
+                window->hide();
+            }
+        }
+    }
 };
