@@ -1,19 +1,53 @@
 #!/usr/bin/env bash
-# Refuses an input twice in the real program and checks that each refusal sounded exactly
-# once, by the route the user has: through a real PulseAudio server (with a null sink) when
-# the program can reach it, or through the X server's bell (the toolkit's beep) when no
-# sound server answers. The server's events come from `pactl subscribe`, the bells from the
-# X keyboard extension's bell notifications (xkbevd).
+# Refuses input in the real program again and again, as a user does, and checks that each
+# refusal sounded exactly once, by the route the user has: through a real PulseAudio server
+# (with a null sink) when the program can reach it, or through the X server's bell (the
+# toolkit's beep) when no sound server answers. The server's events come from `pactl
+# subscribe`, the bells from the X keyboard extension's bell notifications (xkbevd).
+#
+# Through the server the program is refused more often than the server takes clients (64), and
+# must stay one client of it throughout. It runs as on a machine with only the sound
+# library's run-time package: the development name (libcanberra.so, from libcanberra-dev) is
+# hidden from it in a mount namespace of its own.
 # Usage: alert_sound.sh PROGRAM server|no-server   (in tests/harness/with-session --x11 --pulseaudio)
 set -euo pipefail
 program=$1
 route=$2
+refusals=70
 # shellcheck source=tests/harness/xdo.sh
 . "$(dirname "$0")/../harness/xdo.sh"
 scratch=$SESSION_DIR
 helpers=()
 trap 'kill "${helpers[@]}" 2>/dev/null || true' EXIT
 export HOME=$scratch
+
+# Becomes the command, run with the sound library's development name hidden: the folder that
+# holds it is replaced, for the command alone, by links to everything else in it.
+without_development_name() {
+    local cache dev folder
+    cache=$(/sbin/ldconfig -p)
+    dev=$(awk '$1 == "libcanberra.so" { print $NF }' <<<"$cache")
+    if [ -z "$dev" ]; then
+        exec "$@" # not installed: nothing to hide
+    fi
+    folder=$(readlink -f "$(dirname "$dev")")
+    local namespace=(unshare --mount)
+    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-current-user --mount)
+    mkdir "$scratch/libs"
+    # shellcheck disable=SC2016 # expanded by the shell inside the namespace
+    exec "${namespace[@]}" -- bash -euc '
+        folder=$1 view=$2/view real=$2/real; shift 2
+        mount --make-rprivate /
+        mount -t tmpfs tmpfs "${view%/view}"
+        mkdir "$view" "$real"
+        mount --bind "$folder" "$real"
+        ln -s "$real"/* "$view"/
+        rm "$view/libcanberra.so"
+        mount --bind "$view" "$folder"
+        [ ! -e "$folder/libcanberra.so" ] && [ -e "$folder/libcanberra.so.0" ] ||
+            { echo "the development name is still there" >&2; exit 1; }
+        exec "$@"' hide "$folder" "$scratch/libs" "$@"
+}
 
 # Watch the server, and wait until the watcher demonstrably sees events.
 pactl subscribe >"$scratch/events" &
@@ -25,6 +59,10 @@ for attempt in $(seq 50); do
 done
 sounds() { grep -c "'new' on sink-input" "$scratch/events" || true; }
 clients_now() { pactl list short clients | wc -l; }
+# The server's clients that are this program.
+program_clients() {
+    pactl list clients | grep -c "application.process.id = \"$pid\"" || true
+}
 
 # Count the X server's bells; xkbevd rings once itself when it starts, so wait for that.
 printf 'Bell() shell "echo bell >> %s/bells"\n' "$scratch" >"$scratch/xkbevd.cfg"
@@ -40,50 +78,68 @@ if [ "$route" = no-server ]; then
     # Nothing listens there: the program must fall back to the toolkit's beep.
     PULSE_SERVER=unix:$scratch/nobody.socket "$program" &
 else
-    "$program" &
+    without_development_name "$program" &
 fi
 pid=$!
 helpers+=("$pid")
 
 find_main_window
-# With nothing selected and no year, Enter is refused with "You forgot something".
+# shellcheck disable=SC2154 # set by find_main_window
+xdotool windowfocus --sync "$main"
+# With nothing selected and no year, Enter is refused with "You forgot something"; Enter
+# closes that again. A user who sees the dialog come up closes it at once and asks again.
 refuse() {
-    keys Return
-    visible_window "You forgot something" >/dev/null
-}
-close_dialog() {
     xdotool key Return
-    for _ in $(seq 50); do
+    timeout 10 xdotool search --sync --onlyvisible --name "^You forgot something$" >/dev/null ||
+        { echo "refusal $1: no dialog" >&2; exit 1; }
+    sleep 0.1
+    xdotool key Return
+    for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^You forgot something$" >/dev/null || return 0
-        sleep 0.1
+        sleep 0.05
     done
-    echo "the dialog did not close" >&2
+    echo "refusal $1: the dialog did not close" >&2
     exit 1
 }
-# Waits up to 5 s for the expected counts, then 1 s more for anything extra.
-expect() {
-    local want_sounds=$1 want_bells=$2
+# Waits up to 5 s for the refusal's sound by the user's route.
+await_sound() {
     for _ in $(seq 50); do
-        [ "$(sounds)" -ge "$want_sounds" ] && [ "$(bells)" -ge "$want_bells" ] && break
+        if [ "$route" = no-server ]; then
+            [ "$(bells)" -ge "$1" ] && return 0
+        else
+            [ "$(sounds)" -ge "$1" ] && return 0
+        fi
         sleep 0.1
     done
+    echo "refusal $1 did not sound: server sounds $(sounds), X bells $(bells)" >&2
+    exit 1
+}
+# After a second more for anything extra: each refusal sounded once, by the user's route, and
+# the program is one client of the server.
+expect_after() {
+    local want_sounds=$1 want_bells=0 clients
+    [ "$route" = server ] || { want_sounds=0; want_bells=$1; }
     sleep 1
-    echo "server sounds $(sounds), X bells $(bells)"
+    echo "after $1 refusals: server sounds $(sounds), X bells $(bells)"
     if [ "$(sounds)" -ne "$want_sounds" ] || [ "$(bells)" -ne "$want_bells" ]; then
         echo "expected server sounds $want_sounds and X bells $want_bells" >&2
         exit 1
     fi
+    if [ "$route" = server ]; then
+        clients=$(program_clients)
+        [ "$clients" -eq 1 ] ||
+            { echo "after $1 refusals the program is $clients clients of the server" >&2; exit 1; }
+    fi
 }
 
-for refusal in 1 2; do
-    refuse
-    if [ "$route" = no-server ]; then
-        expect 0 "$refusal"
-    else
-        expect "$refusal" 0
-    fi
-    close_dialog
+times=2
+[ "$route" = no-server ] || times=$refusals
+for refusal in $(seq "$times"); do
+    refuse "$refusal"
+    await_sound "$refusal"
+    [ "$refusal" -gt 2 ] || expect_after "$refusal"
 done
+[ "$times" -eq 2 ] || expect_after "$times"
 
 kill -0 "$pid" || { echo "the program ended" >&2; exit 1; }
 if [ "$route" = no-server ]; then
