@@ -107,6 +107,14 @@ private slots:
         QCOMPARE(ui_.dates()->selectedIndex(), -1);
         QCOMPARE(ui_.year()->text(), QString());
         QCOMPARE(ui_.answer()->text(), QString());
+        // The answer line's width follows its sentence: before any answer it is as laid out,
+        // and stays so when the window is resized.
+        QCOMPARE(ui_.answer()->parentWidget(), ui_.control("ClientArea"));
+        QCOMPARE(ui_.answer()->geometry(), QRect(125, 255, 4, 16));
+        const QSize laidOut = ui_.form->size();
+        ui_.form->resize(800, 600);
+        QCOMPARE(ui_.answer()->geometry(), QRect(125, 255, 4, 16));
+        ui_.form->resize(laidOut);
         QCOMPARE(ui_.windowColour(), QColor(192, 192, 192));
         QCOMPARE(QApplication::focusWidget(), ui_.months());
         QCOMPARE(DayNumber, std::int16_t(0));
@@ -133,7 +141,6 @@ private slots:
         QTest::newRow("MonthLabel") << "MonthLabel" << QRect(16, 40, 100, 16);
         QTest::newRow("DateLabel") << "DateLabel" << QRect(264, 40, 90, 16);
         QTest::newRow("YearLabel") << "YearLabel" << QRect(32, 160, 243, 16);
-        QTest::newRow("MessageLabel") << "MessageLabel" << QRect(125, 255, 4, 16);
     }
     void controlsStandInPlace() {
         QFETCH(QString, name);

@@ -58,9 +58,10 @@ void AddDialogRows(const QStringList& names) {
 class TestRefusals : public QObject {
     Q_OBJECT
 
-    ProgramFixture program_;
-    MainWindowDriver& ui_ = program_.ui;
-    ModalRecorder& user_ = program_.user;
+    // Made anew for each test: the dialogs first open where they have not been moved yet.
+    std::unique_ptr<ProgramFixture> program_;
+    MainWindowDriver ui_;
+    ModalRecorder* user_ = nullptr;
 
     void enter(int month1, int day, const QString& year) {
         ui_.form->setMonthIndex(month1 - 1);
@@ -69,22 +70,16 @@ class TestRefusals : public QObject {
     }
 
 private slots:
-    // Before any test has shown one, every dialog is hidden, as the program creates them.
-    void initTestCase() {
-        QVERIFY(QTest::qWaitForWindowActive(ui_.form));
-        for (const QString& name : QStringList{"AboutBox", "WhatDoForm"} + kAllDialogs) {
-            QVERIFY2(!Dialog(name)->isVisible(), qPrintable(name));
-        }
-    }
-
     void init() {
+        program_.reset();
+        program_ = std::make_unique<ProgramFixture>();
+        ui_ = program_->ui;
+        user_ = &program_->user;
         ui_.reset();
-        user_.events.clear();
-        user_.whileOpen = nullptr;
-        user_.active = true;
     }
-    void cleanup() { ProgramFixture::hideOtherWindows(); }
+    void cleanupTestCase() { program_.reset(); }
 
+    // As the program creates them: in order, and hidden.
     void windowSetIsCreatedInOrder() {
         QStringList created;
         for (QObject* child : ui_.form->children()) {
@@ -286,7 +281,7 @@ private slots:
         enter(month, day, year);
         ui_.button("OKbutt")->click();
 
-        QCOMPARE(user_.events, (QStringList{"beep", dialog}));
+        QCOMPARE(user_->events, (QStringList{"beep", dialog}));
         QCOMPARE(ui_.answer()->text(), sentence);
         QCOMPARE(ui_.windowColour(), QColor(255, 255, 0));
         QCOMPARE(DayNumber, dayNumber);
@@ -326,7 +321,7 @@ private slots:
         } else {
             QTest::keyClick(ui_.year(), Qt::Key_Return);
         }
-        QTRY_COMPARE(user_.events.value(user_.events.size() - 1), opened);
+        QTRY_COMPARE(user_->events.value(user_->events.size() - 1), opened);
         QTRY_COMPARE(QApplication::activeWindow(), ui_.form);
         QCOMPARE(QApplication::focusWidget(), ui_.year());
         QCOMPARE(ui_.year()->selectedText(), year);
@@ -338,7 +333,7 @@ private slots:
         enter(5, 3, "abc");
         ui_.button("OKbutt")->click();
         ui_.typeDate(5, 3, "2000"); // a Wednesday
-        QCOMPARE(user_.events, (QStringList{"beep", "NoLettersForm"}));
+        QCOMPARE(user_->events, (QStringList{"beep", "NoLettersForm"}));
         QCOMPARE(ui_.answer()->text(), QString("Was/is/will be a Wednesday."));
     }
 
@@ -346,7 +341,7 @@ private slots:
     // window takes neither keys nor clicks.
     void dialogsAreModal() {
         QStringList seen;
-        user_.whileOpen = [&](QDialog* dialog) {
+        user_->whileOpen = [&](QDialog* dialog) {
             seen << QApplication::activeModalWidget()->objectName();
             QWindow* main = ui_.form->windowHandle();
             QTest::keyClick(main, Qt::Key_Down);
@@ -358,7 +353,7 @@ private slots:
         ui_.months()->setFocus();
         QTest::keyClick(ui_.months(), Qt::Key_Return); // nothing entered
         QCOMPARE(seen, (QStringList{"mdyWendrake", "-1"}));
-        QCOMPARE(user_.events, (QStringList{"beep", "mdyWendrake"}));
+        QCOMPARE(user_->events, (QStringList{"beep", "mdyWendrake"}));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         // The same key reaches the window once the dialog is closed.
         QTRY_COMPARE(QApplication::activeWindow(), ui_.form);
@@ -379,7 +374,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, how);
         QDialog* dialog = Dialog(name);
-        user_.active = false;
+        user_->active = false;
         QTimer::singleShot(0, dialog, [&] {
             QTRY_COMPARE(QApplication::activeWindow(), dialog);
             QTest::keyClick(dialog, Qt::Key_Escape); // closes nothing
@@ -423,6 +418,10 @@ private slots:
     // back maximised, and Restore gives it back its own place and size.
     void comesBackInTheStateItWasHiddenIn() {
         QDialog* dialog = Dialog("NoLettersForm");
+        // Seen once before: the dialog learns its normal place when it is first hidden, or
+        // a quarter of a second after it was placed.
+        QVERIFY(ShowActive(dialog));
+        dialog->close();
         QVERIFY(ShowActive(dialog));
         const QRect normal = dialog->frameGeometry();
         dialog->windowHandle()->setWindowStates(Qt::WindowMaximized);

@@ -37,11 +37,13 @@ struct MainWindowDriver {
     QLabel* answer() const { return control<QLabel>("MessageLabel"); }
     QColor windowColour() const { return control("ClientArea")->palette().color(QPalette::Window); }
 
-    // Shows the window, active, in its start state for input.
+    // Shows the window, active, in its start state: nothing entered, no answer, silver.
     void reset() const {
         form->setMonthIndex(-1);
         form->setDateIndex(-1);
         form->setYearText(u"");
+        form->setAnswerLine({});
+        form->setWindowColour({192, 192, 192});
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
