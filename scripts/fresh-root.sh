@@ -71,10 +71,14 @@ make_root() {
     mounts+=("$root/tmp")
 }
 
+# Runs a command in the root, as on a machine of its own: with a clean environment and in a
+# process namespace of its own, so that it sees none of the processes running here (such as
+# a user's screen reader). Ending the runner ends everything in it.
 in_root() {
     local root=$1
     shift
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+    unshare --pid --fork --kill-child --mount-proc="$root/proc" \
+        chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
