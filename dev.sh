@@ -82,7 +82,7 @@ run_tests() {
         return 1
     }
     local skipped
-    skipped=$(grep -o '<testcase name="[^"]*"[^>]*status="notrun"' "$junit" |
+    skipped=$({ grep -o '<testcase name="[^"]*"[^>]*status="notrun"' "$junit" || true; } |
         sed 's/<testcase name="\([^"]*\)".*/\1/' | paste -sd ' ')
     rm -f "$junit"
     [ -z "$skipped" ] || { echo "$0: skipped, which counts as failed: $skipped" >&2; return 1; }
