@@ -24,17 +24,18 @@ RUN_PACKAGES=(
 # for the check of what Orca says; the launcher and AppStream validators; Weston and the Qt
 # Wayland plugin for the checks under a compositor; the Debian package tools
 # (dpkg-buildpackage, debhelper, file, lintian) for the package, and mmdebstrap, piuparts,
-# autopkgtest and reprotest (with faketime for its time variation) for CI's checks of the
-# README's commands and the package on fresh Debian roots; clang's libFuzzer for the fuzz
-# run, clang-format for CI's format check and valgrind for the memory check; a PulseAudio
-# server, pactl and xkbevd for the check that each refusal sounds once.
+# autopkgtest and reprotest (with faketime and locales-all for its time and locale
+# variations) for CI's checks of the README's commands and the package on fresh Debian
+# roots; clang's libFuzzer for the fuzz run, clang-format for CI's format check and
+# valgrind for the memory check; a PulseAudio server, pactl and xkbevd for the check that
+# each refusal sounds once.
 TEST_PACKAGES=(
     xvfb xdotool x11-utils openbox wmctrl python3-xlib
     dbus dbus-bin at-spi2-core orca procps
     weston qt6-wayland
     desktop-file-utils appstream
     build-essential dpkg-dev debhelper file lintian man-db mmdebstrap
-    piuparts autopkgtest reprotest faketime
+    piuparts autopkgtest reprotest faketime locales-all
     clang clang-format libclang-rt-14-dev valgrind
     pulseaudio pulseaudio-utils x11-xkb-utils
 )
