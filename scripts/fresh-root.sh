@@ -4,7 +4,8 @@
 # machine's apt sources name) makes every root:
 #   1. a build root, into which the commit under test is cloned: `./dev.sh run` there, as
 #      root with only HOME, LANG, PATH and DISPLAY set, must show the main window on an X
-#      server of this machine's (the root shares its abstract sockets); then `./dev.sh test`;
+#      server that tests/harness/with-session starts here (the root shares this machine's
+#      abstract sockets); then `./dev.sh test`;
 #   2. there, the source package, and reprotest builds the binary package from it twice,
 #      varying build path, time, locale and more, and fails on any difference;
 #   3. piuparts installs and purges that package on a root from the tarball;
@@ -20,7 +21,6 @@ title="Brisklane's Wendrake"
 
 base=$(mktemp -d "${TMPDIR:-/var/tmp}/wendrake-fresh-root.XXXXXX")
 mounts=()
-servers=()
 
 # The processes still running in the roots, by process id.
 processes_in_roots() {
@@ -31,8 +31,8 @@ processes_in_roots() {
     done
 }
 
-# Ends what still runs in the roots and the servers started here, unmounts in reverse
-# order and deletes the roots, but never while anything is still mounted below them.
+# Ends what still runs in the roots, unmounts in reverse order and deletes the roots, but
+# never while anything is still mounted below them.
 clean_up() {
     local status=$?
     for signal in TERM KILL; do
@@ -41,9 +41,6 @@ clean_up() {
         [ ${#pids[@]} -eq 0 ] && break
         kill -s "$signal" "${pids[@]}" 2>/dev/null || true
         sleep 1
-    done
-    for pid in "${servers[@]}"; do
-        kill "$pid" 2>/dev/null || true
     done
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         umount "${mounts[i]}" 2>/dev/null || umount --lazy "${mounts[i]}"
@@ -108,31 +105,31 @@ git -C "$base/build/root/wendrake" fetch --quiet "$checkout" "$commit"
 git -C "$base/build/root/wendrake" checkout --quiet --detach "$commit"
 
 # ./dev.sh run on the untouched root: it installs what it needs, builds and starts the
-# program, whose main window must then map on the X server.
+# program, whose main window must then map on the X server of the session it runs in.
+show_main_window() {
+    echo "fresh-root: ./dev.sh run on commit $commit, display $DISPLAY"
+    in_root "$base/build" "DISPLAY=$DISPLAY" /bin/sh -c 'cd /root/wendrake && exec ./dev.sh run' \
+        >"$base/run.log" 2>&1 &
+    local program=$! waited=0
+    until xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+        if ! kill -0 "$program" 2>/dev/null || [ "$waited" -gt 1200 ]; then
+            echo "fresh-root: ./dev.sh run showed no \"$title\" window" >&2
+            tail -n 40 "$base/run.log" >&2
+            return 1
+        fi
+        sleep 1
+        waited=$((waited + 1))
+    done
+    xwininfo -name "$title" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { print "fresh-root: the main window maps, " w "x" h }'
+    kill "$program"
+    wait "$program" || true
+}
+export -f show_main_window in_root
+export base commit title
 step=$SECONDS
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$base/display" 2>"$base/xvfb.log" &
-servers+=($!)
-for _ in $(seq 100); do [ -s "$base/display" ] && break; sleep 0.1; done
-[ -s "$base/display" ] || { echo "Xvfb did not start" >&2; cat "$base/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$base/display")"
-echo "fresh-root: ./dev.sh run on commit $commit, display $DISPLAY"
-in_root "$base/build" "DISPLAY=$DISPLAY" /bin/sh -c 'cd /root/wendrake && exec ./dev.sh run' \
-    >"$base/run.log" 2>&1 &
-program=$!
-until xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable'; do
-    if ! kill -0 "$program" 2>/dev/null || [ $((SECONDS - step)) -gt 1200 ]; then
-        echo "fresh-root: ./dev.sh run showed no \"$title\" window" >&2
-        tail -n 40 "$base/run.log" >&2
-        exit 1
-    fi
-    sleep 1
-done
-size=$(xwininfo -name "$title" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-kill "$program" "${servers[@]}"
-wait "$program" "${servers[@]}" || true
-servers=()
-unset DISPLAY
-echo "fresh-root: ./dev.sh run showed the main window ($size) in $((SECONDS - step)) s"
+"$checkout/tests/harness/with-session" --x11 -- bash -c show_main_window
+echo "fresh-root: ./dev.sh run showed the main window in $((SECONDS - step)) s"
 
 echo "fresh-root: ./dev.sh test on commit $commit"
 step=$SECONDS
