@@ -23,16 +23,19 @@ RUN_PACKAGES=(
 # monkey under it; the session and accessibility buses, the screen reader Orca and pgrep
 # for the check of what Orca says; the launcher and AppStream validators; Weston and the Qt
 # Wayland plugin for the checks under a compositor; the Debian package tools
-# (dpkg-buildpackage, debhelper, file, lintian) for the package, and mmdebstrap for CI's
-# check on a fresh Debian root; clang's libFuzzer for the fuzz run, clang-format for CI's
-# format check and valgrind for the memory check; a PulseAudio server, pactl and xkbevd for
-# the check that each refusal sounds once.
+# (dpkg-buildpackage, debhelper, file, lintian) for the package, and mmdebstrap, piuparts,
+# autopkgtest and reprotest (with faketime and locales-all for its time and locale
+# variations) for CI's checks of the README's commands and the package on fresh Debian
+# roots; clang's libFuzzer for the fuzz run, clang-format for CI's format check and
+# valgrind for the memory check; a PulseAudio server, pactl and xkbevd for the check that
+# each refusal sounds once.
 TEST_PACKAGES=(
     xvfb xdotool x11-utils openbox wmctrl python3-xlib
     dbus dbus-bin at-spi2-core orca procps
     weston qt6-wayland
     desktop-file-utils appstream
     build-essential dpkg-dev debhelper file lintian man-db mmdebstrap
+    piuparts autopkgtest reprotest faketime locales-all
     clang clang-format libclang-rt-14-dev valgrind
     pulseaudio pulseaudio-utils x11-xkb-utils
 )
@@ -80,7 +83,7 @@ run_tests() {
         return 1
     }
     local skipped
-    skipped=$(grep -o '<testcase name="[^"]*"[^>]*status="notrun"' "$junit" |
+    skipped=$({ grep -o '<testcase name="[^"]*"[^>]*status="notrun"' "$junit" || true; } |
         sed 's/<testcase name="\([^"]*\)".*/\1/' | paste -sd ' ')
     rm -f "$junit"
     [ -z "$skipped" ] || { echo "$0: skipped, which counts as failed: $skipped" >&2; return 1; }

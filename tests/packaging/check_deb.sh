@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package the Debian way from a copy of the source tree, checks its
-# contents and dependencies and runs lintian on it, which must find nothing.
+# Builds the Debian source and binary packages the Debian way from a copy of the source
+# tree, checks the binary's contents, dependencies and dynamic section, and runs lintian on
+# the .changes (so on the .dsc and the .deb too), which must find nothing.
 #   check_deb.sh SOURCE_DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -20,10 +21,11 @@ else
     cp -a "$source"/. "$work/wendrake"
 fi
 (cd "$work/wendrake" && DEB_BUILD_OPTIONS="parallel=$(nproc)" \
-    dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1) ||
+    dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) ||
     { tail -n 40 "$work/build.log" >&2; exit 1; }
 deb=$(ls "$work"/wendrake_*.deb)
-echo "built $(cd "$work" && echo *.deb)"
+changes=$(ls "$work"/wendrake_*.changes)
+echo "built $(cd "$work" && echo *.dsc *.deb)"
 
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/wendrake ./usr/share/man/man1/wendrake.1.gz \
@@ -36,11 +38,26 @@ done
 ls "$work"/wendrake-dbgsym_*.deb >/dev/null
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 libcanberra0; do
-    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" ||
-        { echo "no dependency on $package" >&2; exit 1; }
+names() { sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$1"; }
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
+    names "$depends" | grep -qx "$package" || { echo "no dependency on $package" >&2; exit 1; }
 done
-echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+# The program opens libcanberra itself when it first beeps and beeps without it.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for package in libcanberra0 libcanberra-pulse qt6-wayland; do
+    names "$recommends" | grep -qx "$package" || { echo "$package not recommended" >&2; exit 1; }
+done
+if names "$depends" | grep -x 'libcanberra.*'; then
+    echo "libcanberra is a hard dependency" >&2
+    exit 1
+fi
+# Policy 10.2: no rpath; the binary links only system libraries.
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/bin/wendrake >"$work/installed-binary"
+if readelf -d "$work/installed-binary" | grep -E 'RPATH|RUNPATH' >&2; then
+    echo "an rpath in /usr/bin/wendrake" >&2
+    exit 1
+fi
 # The description is plain text, as apt show prints it.
 if dpkg-deb -f "$deb" Description | grep ';' >&2; then
     echo "a list separator in the description" >&2
@@ -52,10 +69,10 @@ fi
 fail_on=error,warning,info,pedantic,experimental,override
 lintian=(lintian --pedantic --display-info --display-experimental --tag-display-limit 0
          --fail-on "$fail_on")
-if ! tags=$("${lintian[@]}" "$deb" 2>"$work/lintian.err") || [ -n "$tags" ]; then
-    echo "lintian on $(basename "$deb"):" >&2
+if ! tags=$("${lintian[@]}" "$changes" 2>"$work/lintian.err") || [ -n "$tags" ]; then
+    echo "lintian on $(basename "$changes"):" >&2
     printf '%s\n' "$tags" >&2
     grep -v 'running with root privileges' "$work/lintian.err" >&2 || true
     exit 1
 fi
-echo "lintian --pedantic: no tags"
+echo "lintian --pedantic on the .changes, .dsc and .deb: no tags"
