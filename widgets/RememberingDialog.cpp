@@ -44,6 +44,7 @@ void RememberingDialog::setVisible(bool visible) {
         rememberPlace();
         lastFocus_ = focusWidget();
         QDialog::setVisible(false);
+        giveUpKeyboard();
         // Without a window manager nothing else would hand the keyboard back.
         if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
             owner->activateWindow();
@@ -58,6 +59,17 @@ void RememberingDialog::setVisible(bool visible) {
     restoreStateOnceShown();
     if (lastFocus_) {
         lastFocus_->setFocus();
+    }
+}
+
+// Qt sends the keys to the window it counts as focused until the X server reports the focus
+// elsewhere. A window manager that moved the focus to the blocked owner while the dialog was
+// open (KWin does on a click into it) reports nothing more when the dialog goes, so the
+// keys would keep going to the hidden dialog. Its native window goes with it, as when
+// QDialog closes, and the owner takes the keys; the place and state are kept here.
+void RememberingDialog::giveUpKeyboard() {
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle()) {
+        destroy();
     }
 }
 

@@ -32,6 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void giveUpKeyboard();
     void placeForShowing();
     void rememberPlace();
     void recordNormalPlace();
