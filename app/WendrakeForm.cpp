@@ -8,6 +8,7 @@
 #include "MainWindowLayout.h"
 #include "OkCommand.h"
 #include "OuterBounds.h"
+#include "ReadableText.h"
 #include "WhatDoForm.h"
 #include "WindowSet.h"
 
@@ -180,9 +181,14 @@ void TWendrakeForm::setAnswerLine(std::string_view sentence) {
 
 void TWendrakeForm::announceAnswer() { MessageLabel->announce(); }
 
+// The static texts take the window's text colour, unless a dark or otherwise unusual palette
+// makes it unreadable on the fixed colour.
 void TWendrakeForm::setWindowColour(Rgb colour) {
+    const QColor background(colour.red, colour.green, colour.blue);
     QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, QColor(colour.red, colour.green, colour.blue));
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText,
+                     ReadableText::on(background, this->palette().color(QPalette::WindowText)));
     client_->setPalette(palette);
 }
 

@@ -29,10 +29,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setWindowTitle(QStringLiteral("About Wendrake"));
     setFixedSize(298, 213);
     setFont(Fonts::system());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    useButtonFaceColours();
 
     Panel1 = new BevelPanel({8, 8, 281, 161}, this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

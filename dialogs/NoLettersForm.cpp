@@ -24,9 +24,7 @@ TNoLettersForm::TNoLettersForm(QWidget* parent)
     setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     setWindowTitle(QStringLiteral("Save keystrokss"));
     setFont(Fonts::system());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    setPalette(colours);
+    useButtonFaceColours();
     OuterBounds::apply(this, kOuterBounds);
 
     NoLettersMemo =

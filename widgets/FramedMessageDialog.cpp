@@ -18,10 +18,7 @@ FramedMessageDialog::FramedMessageDialog(QWidget* parent, std::string_view name,
     setWindowTitle(content.caption);
     setFixedSize(content.clientSize);
     setFont(Fonts::sansSerifBold());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
+    useButtonFaceColours();
 
     if (content.bevel) {
         auto* bevel = new EtchedBevel(kBevel, this);

@@ -1,6 +1,7 @@
 #include "RememberingDialog.h"
 
 #include "OuterBounds.h"
+#include "ReadableText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -31,6 +32,14 @@ RememberingDialog::RememberingDialog(QWidget* parent, Qt::WindowFlags flags)
             hadKeyboard_ = focused == windowHandle();
         }
     });
+}
+
+void RememberingDialog::useButtonFaceColours() {
+    QPalette colours = palette();
+    const QColor face = colours.color(QPalette::Button);
+    colours.setColor(QPalette::Window, face);
+    colours.setColor(QPalette::WindowText, ReadableText::on(face, Qt::black));
+    setPalette(colours);
 }
 
 // A move made through the window manager does not mark the dialog as placed, and QDialog

@@ -21,6 +21,10 @@ public:
 protected:
     explicit RememberingDialog(QWidget* parent, Qt::WindowFlags flags);
 
+    // The background in the desktop's button-face colour and the texts on it black, or, where
+    // black would not be readable on that face (a dark palette), white.
+    void useButtonFaceColours();
+
     // Where the window's frame first stands, for a frame of these margins: centred on the
     // screen unless a subclass says otherwise.
     virtual QPoint firstPosition(const QMargins& frame) const;
