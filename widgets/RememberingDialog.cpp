@@ -3,6 +3,7 @@
 #include "OuterBounds.h"
 #include "ReadableText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -53,9 +54,10 @@ void RememberingDialog::setVisible(bool visible) {
         rememberPlace();
         lastFocus_ = focusWidget();
         QDialog::setVisible(false);
-        giveUpKeyboard();
+        QWidget* owner = parentWidget();
+        giveUpKeyboard(owner);
         // Without a window manager nothing else would hand the keyboard back.
-        if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
+        if (owner && owner->isVisible()) {
             owner->activateWindow();
         }
         return;
@@ -73,13 +75,27 @@ void RememberingDialog::setVisible(bool visible) {
 
 // Qt sends the keys to the window it counts as focused until the X server reports the focus
 // elsewhere. A window manager that moved the focus to the blocked owner while the dialog was
-// open (KWin does on a click into it) reports nothing more when the dialog goes, so the
-// keys would keep going to the hidden dialog. Its native window goes with it, as when
-// QDialog closes, and the owner takes the keys; the place and state are kept here.
-void RememberingDialog::giveUpKeyboard() {
-    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle()) {
-        destroy();
+// open (KWin does on a click into it) reports nothing more when the dialog goes: the keys
+// would keep going to the hidden dialog, and the owner, not active for Qt, would take no
+// shortcut. The native window goes, as when QDialog closes (the place and state are kept
+// here), and the owner is made the active window, as the next focus report would: at once,
+// and again once Qt's wait for a report that does not come has ended without one.
+void RememberingDialog::giveUpKeyboard(QWidget* owner) {
+    if (!windowHandle() || QGuiApplication::focusWindow() != windowHandle()) {
+        return;
     }
+    destroy();
+    if (!owner) {
+        return;
+    }
+    const auto activateOwner = [owner] {
+        if (!QApplication::activeWindow() && !QApplication::activeModalWidget() &&
+            owner->isVisible() && !owner->isMinimized()) {
+            QApplication::setActiveWindow(owner);
+        }
+    };
+    activateOwner();
+    QTimer::singleShot(kSettleMilliseconds, owner, activateOwner);
 }
 
 // Before its first showing the dialog has no frame yet; the main window's, from the same
@@ -165,11 +181,21 @@ bool RememberingDialog::eventFilter(QObject* watched, QEvent* event) {
 
 // A modal dialog minimised, or any dialog minimised by its own frame, would leave the
 // program with nothing to use on the screen (some window managers minimise the owner with
-// it): both come straight back.
+// it): both come straight back. A dialog minimised alone otherwise, by a window manager's
+// request, has no taskbar entry to come back from: it comes back too, once it is plain
+// that its owner did not go with it.
 void RememberingDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isVisible() && isMinimized() &&
-        (isModal() || hadKeyboard_)) {
-        QTimer::singleShot(0, this, &RememberingDialog::comeBackFromMinimised);
+    if (event->type() == QEvent::WindowStateChange && isVisible() && isMinimized()) {
+        if (isModal() || hadKeyboard_) {
+            QTimer::singleShot(0, this, &RememberingDialog::comeBackFromMinimised);
+        } else {
+            QTimer::singleShot(kSettleMilliseconds, this, [this] {
+                const QWidget* owner = parentWidget();
+                if (isMinimized() && !(owner && owner->isMinimized())) {
+                    comeBackFromMinimised();
+                }
+            });
+        }
     }
     QDialog::changeEvent(event);
 }

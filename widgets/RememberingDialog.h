@@ -36,7 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void giveUpKeyboard();
+    void giveUpKeyboard(QWidget* owner);
     void placeForShowing();
     void rememberPlace();
     void recordNormalPlace();
