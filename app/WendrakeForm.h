@@ -47,6 +47,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,6 +60,7 @@ private:
     bool pressButtonByAccessLetter(const QKeyEvent& event);
     // Marks the button that Enter would press now.
     void markDefaultButton();
+    void comeBackToTheModalDialog();
 
     QWidget* client_ = nullptr;
     ListBox* MonthListBox = nullptr;
