@@ -62,6 +62,10 @@ class Session:
         self.display = display.Display()
         self.root = self.display.screen().root
 
+    def screen_size(self):
+        geometry = self.root.get_geometry()
+        return (geometry.width, geometry.height)
+
     def window(self, wid):
         return self.display.create_resource_object("window", wid)
 

@@ -10,12 +10,18 @@ import subprocess
 import sys
 import time
 
-from program_windows import (MAIN_TITLE, SCREEN, Session, drag, find_window, press,
+from program_windows import (MAIN_TITLE, Session, drag, find_window, press,
                              type_date, wmctrl, xdotool)
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
 TEAL = (0, 128, 128)
+# The weekday colours of 3 to 6 May 1999, Monday to Thursday.
+MAY_1999 = {3: (0, 0, 255), 4: (0, 128, 128), 5: (0, 128, 0), 6: (0, 255, 255)}
+# Whether the manager offers to minimise a dialog whose hints ask for no minimise box:
+# openbox and KWin do whatever the hints, xfwm4 does not.
+OFFERS_MINIMISE = {"openbox": True, "kwin_x11": True, "xfwm4": False}
+WM = sys.argv[2] if len(sys.argv) > 2 else "openbox"
 
 failures = []
 
@@ -64,15 +70,17 @@ def check_dialog_frame(session, main, title, wid):
           f"{title}: Motif hints ask for no minimise and no maximise {motif}")
     actions = session.atoms(wid, "_NET_WM_ALLOWED_ACTIONS")
     offered = [a for a in actions if "MAXIMIZE" in a or a.endswith("RESIZE")]
-    check(not offered, f"{title}: openbox offers neither maximise nor resize {offered}")
-    check("_NET_WM_ACTION_CLOSE" in actions, f"{title}: openbox offers close")
-    # openbox offers minimise for every dialog whatever its hints; it must do no harm.
-    print(f"note  {title}: openbox offers minimise: {'_NET_WM_ACTION_MINIMIZE' in actions}")
+    check(not offered, f"{title}: {WM} offers neither maximise nor resize {offered}")
+    check("_NET_WM_ACTION_CLOSE" in actions, f"{title}: {WM} offers close")
+    # openbox and KWin offer minimise for every dialog whatever its hints; it must do no harm.
+    minimise = "_NET_WM_ACTION_MINIMIZE" in actions
+    check(minimise == OFFERS_MINIMISE[WM], f"{title}: {WM} offers minimise: {minimise}")
 
 
 def check_first_centring(session, title, wid):
     x, y, w, h = session.frame_rect(wid)
-    expected = ((SCREEN[0] - w) // 2, (SCREEN[1] - h) // 2)
+    screen = session.screen_size()
+    expected = ((screen[0] - w) // 2, (screen[1] - h) // 2)
     check((x, y) == expected, f"{title}: first frame at {x},{y}, centred {expected}")
 
 
@@ -169,6 +177,101 @@ def check_numeric_format_dialog(session, main):
     back_to_month_list(main)
 
 
+def year_box_centre(session, main):
+    """The year box's centre on the screen: its place in the client area, below the menu bar
+    (the first row of the window's colour left of every control)."""
+    x, y, _, height = session.client_rect(main)
+    colour = session.answer_colour(main)
+    menu_bar = next(row for row in range(height) if session.pixel(x + 5, y + row) == colour)
+    return (x + 288 + 60, y + menu_bar + 160 + 12)
+
+
+def outside(session, point, wid):
+    x, y, w, h = session.frame_rect(wid)
+    return not (x <= point[0] < x + w and y <= point[1] < y + h)
+
+
+def out_of_the_way(session, wid):
+    """Moves a dialog to the screen's bottom right corner, off the main window's controls
+    (the dialogs come back where the checks above dragged them)."""
+    _, _, w, h = session.frame_rect(wid)
+    screen = session.screen_size()
+    wmctrl("-i", "-r", hex(wid), "-e", f"0,{screen[0] - w - 8},{screen[1] - h - 8},-1,-1")
+    time.sleep(0.5)
+
+
+def keys_as_typed(*keys):
+    """Keys typed at a user's pace into whichever window has the keyboard now."""
+    xdotool("key", "--delay", 60, *keys)
+    time.sleep(0.5)
+
+
+def check_keyboard_after_click(session, main, title, opening, day):
+    """With the dialog open, a click into the blocked main window's year box; then Enter
+    closes the dialog, and a date typed from the keyboard gets its answer."""
+    opening(main)
+    wid = find_window(title)
+    check(wid is not None, f"{title}: opens")
+    if wid is None:
+        return
+    out_of_the_way(session, wid)
+    point = year_box_centre(session, main)
+    check(outside(session, point, wid), f"{title}: the year box at {point} is not under it")
+    xdotool("mousemove", *point, "click", 1)
+    time.sleep(0.7)
+    check(session.viewable(wid), f"{title}: still open after a click into the main window")
+    keys_as_typed("Return")
+    check(not session.viewable(wid), f"{title}: Enter after the click closes it")
+    keys_as_typed("shift+Tab", "shift+Tab", "Home", *["Down"] * 4, "Tab", "Home",
+                  *["Down"] * (day - 1), "Tab", "ctrl+a", "1", "9", "9", "9", "Return")
+    colour = session.answer_colour(main)
+    check(colour == MAY_1999[day],
+          f"{title}: after the click the keyboard types {day} May 1999: colour {colour}")
+
+
+def check_click_presses_nothing(session, main, process):
+    """A click on the main window's Close button while a refusal blocks it ends nothing."""
+    back_to_month_list(main)
+    type_date(main, 5, 6, "1800")
+    wid = find_window("Year Out of Range")
+    if wid is None:
+        check(False, "Year Out of Range: opens")
+        return
+    out_of_the_way(session, wid)
+    x, y, _, _ = session.client_rect(main)
+    centre = year_box_centre(session, main)
+    close_button = (x + 208 + 44, centre[1] - 172 + 208 + 16)
+    check(outside(session, close_button, wid),
+          f"Year Out of Range: the Close button at {close_button} is not under it")
+    xdotool("mousemove", *close_button, "click", 1)
+    time.sleep(1.0)
+    check(process.poll() is None and session.viewable(wid),
+          "Year Out of Range: a click on the blocked Close button ends nothing")
+    keys_as_typed("Return")
+    # Back in the year box with its text selected: the year typed replaces it.
+    keys_as_typed("1", "9", "9", "9", "Return")
+    colour = session.answer_colour(main)
+    check(colour == MAY_1999[6], f"Year Out of Range: the focus is back in the year box, its"
+          f" text selected: 1999 typed over it gives 6 May 1999 {colour}")
+
+
+def check_main_minimised_under_modal(session, main):
+    """The window manager minimises the main window while the help window is open."""
+    press(main, "alt+h")
+    wid = find_window("What do I do?")
+    if wid is None:
+        check(False, f"What do I do?: opens (the main window viewable: {session.viewable(main)},"
+              f" state {session.atoms(main, '_NET_WM_STATE')})")
+        return
+    xdotool("windowminimize", main)
+    time.sleep(1.5)
+    check(session.viewable(main) and session.viewable(wid),
+          "main window minimised under the help window: both are back on the screen")
+    keys_as_typed("Return")
+    check(not session.viewable(wid) and session.viewable(main),
+          "the help window closes on Enter and leaves the main window on the screen")
+
+
 def main_window_checks(session, main):
     types = session.atoms(main, "_NET_WM_WINDOW_TYPE")
     check(types[:1] == ["_NET_WM_WINDOW_TYPE_NORMAL"], f"main window: type normal {types}")
@@ -200,6 +303,15 @@ def main():
         check_framed_dialogs(session, main_window)
         check_numeric_format_dialog(session, main_window)
         answer_check(session, main_window)
+        for title, opening, day in [
+                ("Year Out of Range",
+                 lambda main: (back_to_month_list(main), type_date(main, 5, 3, "1800")), 3),
+                ("You forgot something",
+                 lambda main: press(main, "ctrl+a", "BackSpace", "Return"), 4),
+                ("What do I do?", lambda main: press(main, "alt+h"), 5)]:
+            check_keyboard_after_click(session, main_window, title, opening, day)
+        check_click_presses_nothing(session, main_window, process)
+        check_main_minimised_under_modal(session, main_window)
         press(main_window, "alt+c")
         status = process.wait(timeout=20)
         check(status == 0, f"Alt+C ends the program, status {status}")
