@@ -74,7 +74,10 @@ def check_dialog_frame(session, main, title, wid):
     check("_NET_WM_ACTION_CLOSE" in actions, f"{title}: {WM} offers close")
     # openbox and KWin offer minimise for every dialog whatever its hints; it must do no harm.
     minimise = "_NET_WM_ACTION_MINIMIZE" in actions
-    check(minimise == OFFERS_MINIMISE[WM], f"{title}: {WM} offers minimise: {minimise}")
+    if WM in OFFERS_MINIMISE:
+        check(minimise == OFFERS_MINIMISE[WM], f"{title}: {WM} offers minimise: {minimise}")
+    else:
+        print(f"note  {title}: {WM} offers minimise: {minimise}")
 
 
 def check_first_centring(session, title, wid):
