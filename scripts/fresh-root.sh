@@ -56,10 +56,14 @@ trap clean_up EXIT
 trap 'exit 130' INT TERM
 
 # A root from the tarball, with this machine's /proc, /sys and /dev and a /tmp of its own.
+# The root is a mount point of its own, as a machine's root is, so that a check inside can
+# make a mount namespace (unshare --mount makes "/" private there first).
 make_root() {
     local root=$base/$1
     mkdir "$root"
     tar -C "$root" -xzf "$base/root.tar.gz"
+    mount --bind "$root" "$root"
+    mounts+=("$root")
     for dir in /proc /sys /dev /dev/pts; do
         mount --bind "$dir" "$root$dir"
         mounts+=("$root$dir")
