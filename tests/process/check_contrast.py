@@ -19,7 +19,7 @@ import time
 
 from Xlib import X
 
-from program_windows import MAIN_TITLE, Session, find_window, press, type_date
+from program_windows import MAIN_TITLE, Session, check, find_window, press, type_date, verdict
 
 MINIMUM = 4.5
 
@@ -52,9 +52,6 @@ DIALOGS = [
       "OKButton": (115, 182, 69, 19)}),
 ]
 
-failures = []
-
-
 def luminance(rgb):
     def linear(c):
         c /= 255
@@ -82,12 +79,8 @@ def judge(session, wid, window, texts, offset=0):
         background = collections.Counter(pixels).most_common(1)[0][0]
         text = max(pixels, key=lambda p: contrast(p, background))
         ratio = contrast(text, background)
-        ok = ratio >= MINIMUM
-        print(("ok    " if ok else "FAIL  ") +
-              f"{window} {name}: text #{bytes(text).hex()} on #{bytes(background).hex()}"
-              f" {ratio:.2f}:1", flush=True)
-        if not ok:
-            failures.append(f"{window} {name}")
+        check(ratio >= MINIMUM, f"{window} {name}: text #{bytes(text).hex()} on "
+              f"#{bytes(background).hex()} {ratio:.2f}:1")
 
 
 def menu_bar_height(session, main):
@@ -122,8 +115,7 @@ def main():
         session = Session()
         offset = menu_bar_height(session, main_window)
         print(f"note  menu bar {offset} pixels high")
-        if not offset:
-            failures.append("the main window's silver not found")
+        check(offset, "the main window's silver found below the menu bar")
         # The year box and the answer line are empty until the first answer.
         judge(session, main_window, "main window (silver)",
               {k: v for k, v in MAIN_TEXTS.items() if k not in ("MessageLabel", "YearEdit")},
@@ -131,11 +123,8 @@ def main():
         menu_bar = grab(session, main_window, (2, 2, 100, offset - 4))
         face = collections.Counter(menu_bar).most_common(1)[0][0]
         dark = luminance(face) < 0.2
-        check_ok = dark == (sys.argv[2] == "dark")
-        print(("ok    " if check_ok else "FAIL  ") + f"menu bar #{bytes(face).hex()}: "
+        check(dark == (sys.argv[2] == "dark"), f"menu bar #{bytes(face).hex()}: "
               f"{'dark' if dark else 'light'}, as the palette asked: {sys.argv[2]}")
-        if not check_ok:
-            failures.append("the palette did not take effect")
         judge(session, main_window, "menu bar", {"MainMenu1": (2, 2, 100, offset - 4)})
         # One answer for each weekday: 1 to 7 January 2006 run from Sunday to Saturday.
         for day, weekday in enumerate(["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
@@ -149,9 +138,7 @@ def main():
         for title, opening, texts in DIALOGS:
             opening(main_window)
             wid = find_window(title)
-            if wid is None:
-                failures.append(f"{title} did not open")
-                print(f"FAIL  {title} did not open")
+            if not check(wid is not None, f"{title} opens"):
                 continue
             time.sleep(0.5)
             judge(session, wid, title, texts)
@@ -161,8 +148,7 @@ def main():
     finally:
         if process.poll() is None:
             process.kill()
-    print(f"{len(failures)} failed" if failures else "all passed")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -10,8 +10,8 @@ import subprocess
 import sys
 import time
 
-from program_windows import (MAIN_TITLE, Session, drag, find_window, press,
-                             type_date, wmctrl, xdotool)
+from program_windows import (MAIN_TITLE, Session, check, drag, find_window, press,
+                             type_date, verdict, wmctrl, xdotool)
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
@@ -22,15 +22,6 @@ MAY_1999 = {3: (0, 0, 255), 4: (0, 128, 128), 5: (0, 128, 0), 6: (0, 255, 255)}
 # openbox and KWin do whatever the hints, xfwm4 does not.
 OFFERS_MINIMISE = {"openbox": True, "kwin_x11": True, "xfwm4": False}
 WM = sys.argv[2] if len(sys.argv) > 2 else "openbox"
-
-failures = []
-
-
-def check(ok, what):
-    print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-
 
 def back_to_month_list(main):
     press(main, "shift+Tab", "shift+Tab")
@@ -321,8 +312,7 @@ def main():
     finally:
         if process.poll() is None:
             process.kill()
-    print(f"{len(failures)} failed" if failures else "all passed")
-    return 1 if failures else 0
+    return verdict()
 
 
 if __name__ == "__main__":

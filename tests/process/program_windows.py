@@ -11,6 +11,23 @@ MAIN_TITLE = "Brisklane's Wendrake"
 SCREEN = (1024, 768)
 
 
+failures = []
+
+
+def check(ok, what):
+    """Prints the verdict on one thing a check looks at, and keeps it when it failed."""
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def verdict():
+    """A check's exit status: 1 when anything failed."""
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
+
+
 def run(*command, timeout=20):
     return subprocess.run([str(part) for part in command], check=False, capture_output=True,
                           timeout=timeout, text=True).stdout
