@@ -6,8 +6,9 @@
 
 namespace {
 
-// Longer than a held key's repeat (30-40 ms), shorter than the pause between presses.
-constexpr std::chrono::milliseconds kHeldKeyPace{50};
+// Longer than a held key's repeat (30-40 ms, 60 ms when slow), shorter than the pause
+// between presses.
+constexpr std::chrono::milliseconds kHeldKeyPace{100};
 
 int SelectedRow(const QAbstractItemView& view) {
     const QModelIndexList rows = view.selectionModel()->selectedRows();

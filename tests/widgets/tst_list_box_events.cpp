@@ -59,7 +59,7 @@ class TestListBoxEvents : public QObject {
     }
 
     // Longer than the moves of a held key are apart.
-    static void pause() { QTest::qWait(150); }
+    static void pause() { QTest::qWait(200); }
 
 private slots:
     void initTestCase() {
