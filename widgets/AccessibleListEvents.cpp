@@ -7,7 +7,7 @@
 namespace {
 
 // Longer than a held key's repeat (30-40 ms, 60 ms when slow), shorter than the pause
-// between presses.
+// between presses of a key.
 constexpr std::chrono::milliseconds kHeldKeyPace{100};
 
 int SelectedRow(const QAbstractItemView& view) {
@@ -28,8 +28,6 @@ AccessibleListEvents::AccessibleListEvents(QAbstractItemView* view)
     });
 }
 
-// The first move after a pause is told at once; the moves that follow it closely wait for
-// the last of them.
 void AccessibleListEvents::changed() {
     if (!QAccessible::isActive()) {
         return;
@@ -39,8 +37,11 @@ void AccessibleListEvents::changed() {
     } else {
         tell();
     }
-    quiet_.start();
 }
+
+// The first key after a pause is told at once; the keys that follow it closely wait for the
+// last of them. Typing ahead is told key by key, as each letter is typed on purpose.
+void AccessibleListEvents::navigationKeyHandled() { quiet_.start(); }
 
 void AccessibleListEvents::focusChanged() {
     if (pending_) {

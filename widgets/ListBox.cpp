@@ -52,6 +52,7 @@ void ListBox::setSelectedIndex(int index) {
 void ListBox::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> row = rowNamedBy(*event)) {
         setSelectedIndex(*row);
+        told_.navigationKeyHandled();
         event->accept();
         return;
     }

@@ -188,8 +188,10 @@ def spoken(phrases, mark):
 
 
 def play(phrases, events, started):
-    """Plays the input events; False when Orca misses a phrase it should say between them."""
+    """Plays the input events; returns when the last key was sent, None when Orca misses a
+    phrase it should say between them."""
     mark = phrases.mark()
+    last_key = time.monotonic()
     for kind, what in events:
         if kind == "start":
             start_program(started)
@@ -205,10 +207,14 @@ def play(phrases, events, started):
                            check=True)
         elif not phrases.wait(lambda: heard_in_order(spoken(phrases, mark), [what]),
                               STEP_SECONDS):
-            return False
+            return None
         else:
             mark = phrases.mark()
-    return True
+        # xdotool waits its delay after every key, the last one too (12 ms its own).
+        delay_ms = what[2] if kind == "held" else {"key": 100, "type": 100, "quickly": 12}.get(
+            kind, 0)
+        last_key = time.monotonic() - delay_ms / 1000
+    return last_key
 
 
 def lag_of_last(phrases, mark, wanted, since):
@@ -222,10 +228,9 @@ def lag_of_last(phrases, mark, wanted, since):
 
 def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
     mark = phrases.mark()
-    passed = play(phrases, events, started)
-    sent = time.monotonic()
-    passed = passed and phrases.wait(lambda: heard_in_order(spoken(phrases, mark), wanted),
-                                     STEP_SECONDS)
+    sent = play(phrases, events, started)
+    passed = sent is not None and phrases.wait(
+        lambda: heard_in_order(spoken(phrases, mark), wanted), STEP_SECONDS)
     phrases.wait_quiet(QUIET_SECONDS, QUIET_AT_MOST)
     said = spoken(phrases, mark)
     said_unwanted = [phrase for phrase in unwanted if heard_in_order(said, [phrase])]

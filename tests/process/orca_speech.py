@@ -8,6 +8,7 @@ moment a key was sent.
 """
 
 import os
+import signal
 import subprocess
 import sys
 import threading
@@ -36,6 +37,10 @@ def run_alone():
     --replace ends that one. Here it sees no other Orca, and no other Orca sees it. Without
     root, a user namespace maps the user to itself."""
     if os.environ.get("WENDRAKE_ORCA_ALONE") == "yes":
+        # The first process of a namespace ignores the signals it has no handler for: ended
+        # by the session, it ends what it started.
+        for ending in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            signal.signal(ending, lambda number, _: sys.exit(128 + number))
         return
     os.environ["WENDRAKE_ORCA_ALONE"] = "yes"
     user = [] if os.getuid() == 0 else ["--user", f"--map-user={os.getuid()}",

@@ -114,19 +114,24 @@ private slots:
         }
     }
 
-    // Moves that follow one another as closely as a held key's are told as one: the first
-    // at once, the item the selection stops on once the moves stop.
+    // The moves of a navigation key pressed as closely as a held key repeats are told as
+    // one: the first at once, the item the selection stops on once the key stops.
     void heldKeyToldAtItsStartAndEnd_data() {
+        QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("presses");
-        QTest::newRow("Down") << "Down" << 12;
-        QTest::newRow("PageDown") << "PgDown" << 12;
-        QTest::newRow("type-ahead") << "2" << 7;
+        QTest::newRow("Down") << "Down"
+                              << "Down" << 12;
+        QTest::newRow("Up") << "End"
+                            << "Up" << 12;
+        QTest::newRow("PageDown") << "Down"
+                                  << "PgDown" << 12;
     }
     void heldKeyToldAtItsStartAndEnd() {
+        QFETCH(QString, from);
         QFETCH(QString, key);
         QFETCH(int, presses);
-        press("Down");
+        press(from);
         pause();
         const int before = list_->selectedIndex();
         ToldEvents().clear();
@@ -141,6 +146,17 @@ private slots:
         QTRY_COMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
         QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
         QCOMPARE(toldRows(QAccessible::SelectionRemove), (std::vector<int>{before, first}));
+    }
+
+    // Typing ahead is told letter by letter, however quickly typed.
+    void typeAheadToldAtOnce() {
+        press("Down");
+        pause();
+        ToldEvents().clear();
+        press("2");
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{1});
+        press("5");
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{1, 24}));
     }
 
     // A focus that leaves the list while a move is still to be told takes it along: the
