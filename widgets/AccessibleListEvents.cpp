@@ -41,7 +41,7 @@ void AccessibleListEvents::changed() {
 
 // The first key after a pause is told at once; the keys that follow it closely wait for the
 // last of them. Typing ahead is told key by key, as each letter is typed on purpose.
-void AccessibleListEvents::navigationKeyHandled() { quiet_.start(); }
+void AccessibleListEvents::navigationKeyMoved() { quiet_.start(); }
 
 void AccessibleListEvents::focusChanged() {
     if (pending_) {

@@ -17,8 +17,9 @@ public:
     // The selection or the caret has moved: told at once, unless a navigation key's moves are
     // under way.
     void changed();
-    // A navigation key has been handled; another within a held key's pace is under way.
-    void navigationKeyHandled();
+    // A navigation key has moved the selection; another move within a held key's pace is
+    // part of the same key's moves. A key that moves nothing, at an end, holds nothing back.
+    void navigationKeyMoved();
     // The view has gained or lost the keyboard focus, which screen readers are told of the
     // view itself: what is still to tell is told, and the next focused item is told anew.
     void focusChanged();

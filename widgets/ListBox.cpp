@@ -51,8 +51,11 @@ void ListBox::setSelectedIndex(int index) {
 // the first item whatever the key.
 void ListBox::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> row = rowNamedBy(*event)) {
+        const int from = selectedIndex();
         setSelectedIndex(*row);
-        told_.navigationKeyHandled();
+        if (selectedIndex() != from) {
+            told_.navigationKeyMoved();
+        }
         event->accept();
         return;
     }
