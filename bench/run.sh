@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints its figures.
 #   bench/run.sh [BUILD_DIR]     (after ./dev.sh test or ./dev.sh run)
-# Needs Debian's xvfb, weston, qt6-wayland, pulseaudio, pulseaudio-utils and valgrind.
+# Needs Debian's xvfb, weston, qt6-wayland, pulseaudio, pulseaudio-utils, valgrind and orca.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake -S . -B "$build" -DWENDRAKE_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target bench_startup_wendrake \
-    bench_startup_plain bench_alert bench_answer bench_memory >/dev/null
+    bench_startup_plain bench_alert bench_answer bench_memory bench_orca_plain wendrake >/dev/null
 wendrake=$build/bench/bench_startup_wendrake
 plain=$build/bench/bench_startup_plain
 
@@ -50,3 +50,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/bench_answer" -callgrind 2>&1 | grep -A1
 
 echo "== Memory over many commands"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_memory"
+
+echo "== Screen reader: Orca's lag behind 29 Downs, accessibility events per key"
+$session --x11 --atspi -- /usr/bin/python3 bench/orca_lag.py --other-moves yes \
+    wendrake="$build/app/wendrake" plain="$build/bench/bench_orca_plain"

@@ -1,6 +1,5 @@
 #include "ListBox.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 
 namespace {
@@ -19,7 +18,8 @@ bool MovesTheSelection(Qt::KeyboardModifiers modifiers) {
 } // namespace
 
 ListBox::ListBox(const QStringList& items, QWidget* parent)
-    : QListWidget(parent) {
+    : QListWidget(parent)
+    , told_(this) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     // Whole items, as in a list box: at the end a strip is left below the last item.
@@ -51,7 +51,11 @@ void ListBox::setSelectedIndex(int index) {
 // the first item whatever the key.
 void ListBox::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<int> row = rowNamedBy(*event)) {
+        const int from = selectedIndex();
         setSelectedIndex(*row);
+        if (selectedIndex() != from) {
+            told_.navigationKeyMoved();
+        }
         event->accept();
         return;
     }
@@ -104,17 +108,24 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return command;
 }
 
-// The selection changes before the caret moves with it, so the caret's row here is still
-// the row it rested on.
-void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-    QListWidget::selectionChanged(selected, deselected);
-    if (hasFocus() && selectedIndex() != -1 && selectedIndex() == currentRow()) {
-        tellSelectedItemIsFocused();
-    }
+// The list view's own accessibility events, a focus for every move of the caret and a
+// selection for every move of the selection, are left out: the list tells them itself.
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    told_.changed();
 }
 
-void ListBox::tellSelectedItemIsFocused() {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(selectedIndex()); // one column, no headers: the child is the row
-    QAccessible::updateAccessibility(&focus);
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    told_.changed();
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    told_.focusChanged();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    told_.focusChanged();
 }

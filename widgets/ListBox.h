@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccessibleListEvents.h"
+
 #include <QListWidget>
 
 #include <optional>
@@ -19,16 +21,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
 private:
     std::optional<int> rowNamedBy(const QKeyEvent& event) const;
     int rowsPerPage() const;
-    // Screen readers follow the focused item, and the view tells them of it when the caret
-    // moves. A selection that lands on the item the caret already rests on moves nothing,
-    // so the list tells that item itself.
-    void tellSelectedItemIsFocused();
+    // Screen readers follow the focused item. A selection that lands on the item the caret
+    // already rests on moves no caret, and is told as a focus on that item all the same.
+    AccessibleListEvents told_;
 };

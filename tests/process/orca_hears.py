@@ -1,20 +1,23 @@
 """Judges the real program by what the screen reader Orca says while a keyboard user works
-it: an X server, the accessibility bus and Orca come up on the session bus this runs on,
-then the program; xdotool plays each step of the table below and the step passes when Orca
-says each of its phrases, in order, before the step's time is up.
+it: Orca comes up in the session this runs in (an X server and the accessibility bus), as a
+user runs it, then the program; xdotool plays each step of the table below and the step
+passes when Orca says each of its phrases, in order, before the step's time is up. Some steps
+send their keys at a held key's pace, without waiting for any phrase between them; Orca must
+then say the last of their phrases within the step's time of the last key.
 
-Usage (on a private session bus): orca_hears.py PROGRAM WORK_FOLDER
+Usage (in tests/harness/with-session --x11 --atspi): orca_hears.py PROGRAM WORK_FOLDER
 """
 
 import json
 import os
-import pty
 import re
 import subprocess
 import sys
-import threading
 import time
 
+import orca_speech
+
+orca_speech.run_alone()
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 
 # The windows' texts, written once for every suite in tests/support/texts.json.
@@ -38,6 +41,14 @@ TUESDAY = "Was/is/will be a Tuesday."
 YEAR_BOX = "Enter a Year between 1901 and 2099"
 
 
+HELD_KEY_MS = 35  # a held key repeats every 30-40 ms
+# How long after the last key of a held-key or quickly typed step Orca may take to say the
+# step's last phrase: it keeps up in a fraction of it, and falls seconds behind when it
+# does not.
+HELD_KEY_LAG = 1.5
+QUICK_ANSWER_LAG = 1.0
+
+
 def keys(*names):
     return ("key", names)
 
@@ -55,8 +66,19 @@ def heard(phrase):
     return ("heard", phrase)
 
 
+def held(key, times, pace_ms=HELD_KEY_MS):
+    """The key pressed `times` times, `pace_ms` apart, as a held key repeats."""
+    return ("held", (key, times, pace_ms))
+
+
+def typed_quickly(text):
+    """The text typed at xdotool's own pace, as people type quickly."""
+    return ("quickly", text)
+
+
 # Each step: what the user does, the input events, the phrases Orca must say meanwhile and,
-# optionally, phrases it must not say.
+# optionally, phrases it must not say and the seconds from the last input event within which
+# it must say the last phrase, and say nothing after it.
 STEPS = [
     ("the program starts, its main window gets the keyboard", [program_started()],
      ["Brisklane's Wendrake frame", "Select a Month", "List with 12 items"]),
@@ -98,75 +120,35 @@ STEPS = [
     ("Help, About Wendrake", [keys("alt+e"), keys("a")],
      ["About Wendrake dialog", "Wendrake Version 1.0", "OK push button"]),
     ("Enter closes the about box", [keys("Return")], [YEAR_BOX]),
+    # At a held key's pace. The date list holds 31, the month list April.
+    ("back to the date list, Home", [keys("shift+Tab"), keys("Home")], ["Select a Date", "1"]),
+    ("Down held 29 times", [held("Down", 29)], ["30"], (), HELD_KEY_LAG),
+    ("Up held 29 times", [held("Up", 29)], ["1"], (), HELD_KEY_LAG),
+    ("PageDown held 10 times", [held("Next", 10)], ["31"], (), HELD_KEY_LAG),
+    ("Home held 10 times", [held("Home", 10)], ["1"], (), HELD_KEY_LAG),
+    ("End held 10 times", [held("End", 10)], ["31"], (), HELD_KEY_LAG),
+    ("type-ahead: 25 typed quickly", [typed_quickly("25")], ["25"], (), HELD_KEY_LAG),
+    ("back to the month list, Home", [keys("shift+Tab"), keys("Home")],
+     ["Select a Month", "January"]),
+    ("Down held 11 times", [held("Down", 11)], ["December"], (), HELD_KEY_LAG),
+    ("Up held 11 times", [held("Up", 11)], ["January"], (), HELD_KEY_LAG),
+    ("End held 5 times", [held("End", 5)], ["December"], (), HELD_KEY_LAG),
+    ("PageUp held 5 times", [held("Prior", 5)], ["January"], (), HELD_KEY_LAG),
+    ("type-ahead: jul typed quickly", [typed_quickly("jul")], ["July"], (), HELD_KEY_LAG),
+    # 25 July 2000, typed quickly.
+    ("year 2000 typed quickly, Enter", [keys("Tab", "Tab", "ctrl+a"), typed_quickly("2000"),
+                                        held("Return", 1)], [TUESDAY], (), QUICK_ANSWER_LAG),
+    ("year 1800 typed quickly, Enter", [keys("ctrl+a"), typed_quickly("1800"), held("Return", 1)],
+     ["Year Out of Range dialog", OUT_OF_RANGE]),
+    ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
+    ("year abc typed quickly, Enter", [keys("ctrl+a"), typed_quickly("abc"), held("Return", 1)],
+     ["Save keystrokss dialog", NOT_A_NUMBER]),
+    ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
 ]
 
 STEP_SECONDS = 10
-QUIET_SECONDS = 0.4  # Orca has finished with a step when its log stays still this long
+QUIET_SECONDS = 0.4  # Orca has finished with a step when it stays silent this long
 QUIET_AT_MOST = 5
-# "SPEECH OUTPUT: 'text'" and the voice, a dict; key echo has a space before the dict.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\})?$", re.DOTALL)
-CONTINUED = " " * 18  # how Orca indents the further lines of a multi-line entry
-
-
-class OrcaLog:
-    """Orca's debug output, line by line as it is written."""
-
-    def __init__(self, fd, copy_path):
-        self.lines = []
-        self.changed = threading.Condition()
-        self._fd = fd
-        self._copy = open(copy_path, "wb")
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        pending = b""
-        while True:
-            try:
-                data = os.read(self._fd, 65536)
-            except OSError:  # Orca has gone
-                data = b""
-            if not data:
-                return
-            self._copy.write(data)
-            self._copy.flush()
-            *complete, pending = (pending + data).split(b"\n")
-            with self.changed:
-                for line in complete:
-                    self._add(line.decode("utf-8", "replace").rstrip("\r"))
-                self.changed.notify_all()
-
-    def _add(self, line):
-        if line.startswith(CONTINUED) and self.lines:
-            self.lines[-1] += "\n" + line[len(CONTINUED):]
-        else:
-            self.lines.append(line)
-
-    def mark(self):
-        with self.changed:
-            return len(self.lines)
-
-    def spoken_since(self, mark):
-        with self.changed:
-            found = (SPEECH.search(line) for line in self.lines[mark:])
-            return [match.group(1) for match in found if match]
-
-    def wait(self, condition, seconds):
-        deadline = time.monotonic() + seconds
-        with self.changed:
-            while not condition():
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    return False
-                self.changed.wait(left)
-            return True
-
-    def wait_quiet(self):
-        deadline = time.monotonic() + QUIET_AT_MOST
-        while time.monotonic() < deadline:
-            count = self.mark()
-            time.sleep(QUIET_SECONDS)
-            if self.mark() == count:
-                return
 
 
 def normalised(text):
@@ -186,53 +168,6 @@ def heard_in_order(spoken, phrases):
     return True
 
 
-def start_x_server(started):
-    # Xvfb picks a free display itself and says which.
-    read_end, write_end = os.pipe()
-    started.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"],
-                                    pass_fds=(write_end,), stderr=subprocess.DEVNULL))
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            sys.exit("Xvfb did not start")
-        number += chunk
-    os.close(read_end)
-    os.environ["DISPLAY"] = ":" + number.decode().strip()
-
-
-def bus_name_owned(name):
-    reply = subprocess.run(["dbus-send", "--session", "--print-reply",
-                            "--dest=org.freedesktop.DBus", "/", "org.freedesktop.DBus.NameHasOwner",
-                            f"string:{name}"], capture_output=True, text=True)
-    return "boolean true" in reply.stdout
-
-
-def start_accessibility_bus(started):
-    started.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher",
-                                     "--launch-immediately"]))
-    deadline = time.monotonic() + 10
-    while not bus_name_owned("org.a11y.Bus"):
-        if time.monotonic() > deadline:
-            sys.exit("the accessibility bus did not start")
-        time.sleep(0.05)
-
-
-def start_orca(started):
-    # Orca's debug file is block-buffered unless it is a terminal: written to a pseudo-
-    # terminal, each line arrives as Orca writes it, and the steps can wait on it.
-    controller, terminal = pty.openpty()
-    started.append(subprocess.Popen(["orca", "--replace", "--debug-file=/dev/stdout"],
-                                    stdin=subprocess.DEVNULL, stdout=terminal, stderr=terminal))
-    os.close(terminal)
-    log = OrcaLog(controller, os.path.join(WORK, "orca-debug.log"))
-    if not log.wait(lambda: "Screen reader on." in log.spoken_since(0), 30):
-        sys.exit("Orca did not start")
-    return log
-
-
 def start_program(started):
     # No switch for Qt's accessibility: it must notice the screen reader by itself.
     environment = {name: value for name, value in os.environ.items()
@@ -247,9 +182,16 @@ def start_program(started):
     subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], check=True)
 
 
-def play(log, events, started):
-    """Plays the input events; False when Orca misses a phrase it should say between them."""
-    mark = log.mark()
+def spoken(phrases, mark):
+    # Less key echo, which Orca says with a space after the key's name.
+    return [text for text in phrases.texts_since(mark) if not text.endswith(" ")]
+
+
+def play(phrases, events, started):
+    """Plays the input events; returns when the last key was sent, None when Orca misses a
+    phrase it should say between them."""
+    mark = phrases.mark()
+    last_key = time.monotonic()
     for kind, what in events:
         if kind == "start":
             start_program(started)
@@ -257,25 +199,51 @@ def play(log, events, started):
             subprocess.run(["xdotool", "key", "--delay", "100", *what], check=True)
         elif kind == "type":
             subprocess.run(["xdotool", "type", "--delay", "100", what], check=True)
-        elif not log.wait(lambda: heard_in_order(log.spoken_since(mark), [what]), STEP_SECONDS):
-            return False
+        elif kind == "quickly":
+            subprocess.run(["xdotool", "type", what], check=True)
+        elif kind == "held":
+            key, times, pace_ms = what
+            subprocess.run(["xdotool", "key", "--delay", str(pace_ms), *[key] * times],
+                           check=True)
+        elif not phrases.wait(lambda: heard_in_order(spoken(phrases, mark), [what]),
+                              STEP_SECONDS):
+            return None
         else:
-            mark = log.mark()
-    return True
+            mark = phrases.mark()
+        # xdotool waits its delay after every key, the last one too (12 ms its own).
+        delay_ms = what[2] if kind == "held" else {"key": 100, "type": 100, "quickly": 12}.get(
+            kind, 0)
+        last_key = time.monotonic() - delay_ms / 1000
+    return last_key
 
 
-def run_step(log, started, what, events, phrases, unwanted=()):
-    mark = log.mark()
-    passed = play(log, events, started) and log.wait(
-        lambda: heard_in_order(log.spoken_since(mark), phrases), STEP_SECONDS)
-    log.wait_quiet()
-    spoken = log.spoken_since(mark)
-    said_unwanted = [phrase for phrase in unwanted if heard_in_order(spoken, [phrase])]
-    passed = passed and not said_unwanted
-    print(("ok    " if passed else "FAIL  ") + what)
-    print("      heard: " + " | ".join(s for s in spoken if not s.endswith(" ")))  # less key echo
+def lag_of_last(phrases, mark, wanted, since):
+    """Seconds from `since` to the phrase in which the last wanted phrase was said."""
+    said = [(moment, text) for moment, text in phrases.since(mark) if not text.endswith(" ")]
+    for count in range(1, len(said) + 1):
+        if heard_in_order([text for _, text in said[:count]], wanted):
+            return said[count - 1][0] - since
+    return None
+
+
+def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
+    mark = phrases.mark()
+    sent = play(phrases, events, started)
+    passed = sent is not None and phrases.wait(
+        lambda: heard_in_order(spoken(phrases, mark), wanted), STEP_SECONDS)
+    phrases.wait_quiet(QUIET_SECONDS, QUIET_AT_MOST)
+    said = spoken(phrases, mark)
+    said_unwanted = [phrase for phrase in unwanted if heard_in_order(said, [phrase])]
+    lag = lag_of_last(phrases, mark, wanted, sent) if passed and within else None
+    # Behind the keys, Orca would say items the selection has left after the last one.
+    late = lag is not None and (lag > within or not heard_in_order(said[-1:], wanted[-1:]))
+    passed = passed and not said_unwanted and not late
+    print(("ok    " if passed else "FAIL  ") + what
+          + (f" (said {lag:.2f} s after the last key, at most {within} s)" if lag is not None
+             else ""))
+    print("      heard: " + " | ".join(said))
     if not passed:
-        print("      wanted: " + " | ".join(phrases))
+        print("      wanted: " + " | ".join(wanted))
     if said_unwanted:
         print("      unwanted: " + " | ".join(said_unwanted))
     return passed
@@ -293,16 +261,17 @@ def stop(process):
 def main():
     began = time.monotonic()
     started = []  # the processes, to be stopped in the reverse order
+    phrases = None
     try:
-        start_x_server(started)
-        start_accessibility_bus(started)
-        log = start_orca(started)
-        failures = sum(not run_step(log, started, *step) for step in STEPS)
+        phrases = orca_speech.start_orca(WORK, started)
+        failures = sum(not run_step(phrases, started, *step) for step in STEPS)
     finally:
+        if phrases:
+            phrases.stop()
         for process in reversed(started):
             stop(process)
     print(f"{failures} of {len(STEPS)} steps failed in {time.monotonic() - began:.0f} s; "
-          f"Orca's log: {os.path.join(WORK, 'orca-debug.log')}")
+          f"what Orca said: {os.path.join(WORK, 'orca-phrases.txt')}")
     sys.exit(1 if failures else 0)
 
 
