@@ -4,6 +4,7 @@
 #include "ListBox.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <vector>
@@ -60,6 +61,8 @@ class TestListBoxEvents : public QObject {
 
     // Longer than the moves of a held key are apart.
     static void pause() { QTest::qWait(200); }
+    static constexpr qint64 kHeldKeyPaceMs = 100; // the list's own
+    static constexpr int kAttempts = 5;
 
 private slots:
     void initTestCase() {
@@ -131,21 +134,33 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, key);
         QFETCH(int, presses);
-        press(from);
-        pause();
-        const int before = list_->selectedIndex();
-        ToldEvents().clear();
-        press(key);
-        const int first = list_->selectedIndex();
-        for (int i = 1; i < presses; ++i) {
+        // A loaded machine can stall between two presses for longer than a held key's pace;
+        // the presses are tried again until they came as closely as a held key's.
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            init();
+            press(from);
+            pause();
+            const int before = list_->selectedIndex();
+            ToldEvents().clear();
+            QElapsedTimer pressing;
+            pressing.start();
             press(key);
+            const int first = list_->selectedIndex();
+            for (int i = 1; i < presses; ++i) {
+                press(key);
+            }
+            const int last = list_->selectedIndex();
+            if (pressing.elapsed() >= kHeldKeyPaceMs) {
+                continue;
+            }
+            QVERIFY(last != first);
+            QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+            QTRY_COMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
+            QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
+            QCOMPARE(toldRows(QAccessible::SelectionRemove), (std::vector<int>{before, first}));
+            return;
         }
-        const int last = list_->selectedIndex();
-        QVERIFY(last != first);
-        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
-        QTRY_COMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
-        QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
-        QCOMPARE(toldRows(QAccessible::SelectionRemove), (std::vector<int>{before, first}));
+        QFAIL("the presses never came as closely as a held key's");
     }
 
     // Typing ahead is told letter by letter, however quickly typed.
@@ -162,16 +177,26 @@ private slots:
     // A focus that leaves the list while a move is still to be told takes it along: the
     // selection is told, the focus is not.
     void leavingTellsTheSelection() {
-        press("Down");
-        pause();
-        press("Down");
-        ToldEvents().clear();
-        press("Down");
-        const int last = list_->selectedIndex();
-        window_.setFocus();
-        QCOMPARE(toldRows(QAccessible::SelectionAdd), std::vector<int>{last});
-        pause();
-        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{});
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            init();
+            press("Down");
+            pause();
+            QElapsedTimer pressing;
+            pressing.start();
+            press("Down");
+            ToldEvents().clear();
+            press("Down");
+            const int last = list_->selectedIndex();
+            window_.setFocus();
+            if (pressing.elapsed() >= kHeldKeyPaceMs) {
+                continue;
+            }
+            QCOMPARE(toldRows(QAccessible::SelectionAdd), std::vector<int>{last});
+            pause();
+            QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{});
+            return;
+        }
+        QFAIL("the presses never came as closely as a held key's");
     }
 };
 
