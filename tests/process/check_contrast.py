@@ -13,13 +13,12 @@ Usage (under a window manager): check_contrast.py PROGRAM dark|light [QT6CT_SCHE
 
 import collections
 import os
-import subprocess
 import sys
 import time
 
 from Xlib import X
 
-from program_windows import MAIN_TITLE, Session, check, find_window, press, type_date, verdict
+from program_windows import check, find_window, press, run_checks, type_date
 
 MINIMUM = 4.5
 
@@ -104,52 +103,40 @@ def environment():
     return dict(os.environ, XDG_CONFIG_HOME=config, QT_QPA_PLATFORMTHEME="qt6ct")
 
 
-def main():
-    process = subprocess.Popen([sys.argv[1]], env=environment())
-    try:
-        main_window = find_window(MAIN_TITLE, timeout=60)
-        if main_window is None:
-            print("FAIL  the main window did not appear")
-            return 1
+def every_window(session, main_window, process):
+    offset = menu_bar_height(session, main_window)
+    print(f"note  menu bar {offset} pixels high")
+    check(offset, "the main window's silver found below the menu bar")
+    # The year box and the answer line are empty until the first answer.
+    judge(session, main_window, "main window (silver)",
+          {k: v for k, v in MAIN_TEXTS.items() if k not in ("MessageLabel", "YearEdit")},
+          offset)
+    menu_bar = grab(session, main_window, (2, 2, 100, offset - 4))
+    face = collections.Counter(menu_bar).most_common(1)[0][0]
+    dark = luminance(face) < 0.2
+    check(dark == (sys.argv[2] == "dark"), f"menu bar #{bytes(face).hex()}: "
+          f"{'dark' if dark else 'light'}, as the palette asked: {sys.argv[2]}")
+    judge(session, main_window, "menu bar", {"MainMenu1": (2, 2, 100, offset - 4)})
+    # One answer for each weekday: 1 to 7 January 2006 run from Sunday to Saturday.
+    for day, weekday in enumerate(["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
+                                   "Friday", "Saturday"], start=1):
+        if day > 1:
+            press(main_window, "shift+Tab", "shift+Tab")  # from the year box
+        type_date(main_window, 1, day, "2006")
+        judge(session, main_window, f"main window ({weekday})",
+              {k: MAIN_TEXTS[k] for k in ("MonthLabel", "DateLabel", "YearLabel",
+                                          "MessageLabel", "YearEdit")}, offset)
+    for title, opening, texts in DIALOGS:
+        opening(main_window)
+        wid = find_window(title)
+        if not check(wid is not None, f"{title} opens"):
+            continue
         time.sleep(0.5)
-        session = Session()
-        offset = menu_bar_height(session, main_window)
-        print(f"note  menu bar {offset} pixels high")
-        check(offset, "the main window's silver found below the menu bar")
-        # The year box and the answer line are empty until the first answer.
-        judge(session, main_window, "main window (silver)",
-              {k: v for k, v in MAIN_TEXTS.items() if k not in ("MessageLabel", "YearEdit")},
-              offset)
-        menu_bar = grab(session, main_window, (2, 2, 100, offset - 4))
-        face = collections.Counter(menu_bar).most_common(1)[0][0]
-        dark = luminance(face) < 0.2
-        check(dark == (sys.argv[2] == "dark"), f"menu bar #{bytes(face).hex()}: "
-              f"{'dark' if dark else 'light'}, as the palette asked: {sys.argv[2]}")
-        judge(session, main_window, "menu bar", {"MainMenu1": (2, 2, 100, offset - 4)})
-        # One answer for each weekday: 1 to 7 January 2006 run from Sunday to Saturday.
-        for day, weekday in enumerate(["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
-                                       "Friday", "Saturday"], start=1):
-            if day > 1:
-                press(main_window, "shift+Tab", "shift+Tab")  # from the year box
-            type_date(main_window, 1, day, "2006")
-            judge(session, main_window, f"main window ({weekday})",
-                  {k: MAIN_TEXTS[k] for k in ("MonthLabel", "DateLabel", "YearLabel",
-                                              "MessageLabel", "YearEdit")}, offset)
-        for title, opening, texts in DIALOGS:
-            opening(main_window)
-            wid = find_window(title)
-            if not check(wid is not None, f"{title} opens"):
-                continue
-            time.sleep(0.5)
-            judge(session, wid, title, texts)
-            press(wid, "Return")
-        press(main_window, "alt+c")
-        process.wait(timeout=20)
-    finally:
-        if process.poll() is None:
-            process.kill()
-    return verdict()
+        judge(session, wid, title, texts)
+        press(wid, "Return")
+    press(main_window, "alt+c")
+    process.wait(timeout=20)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_checks([sys.argv[1]], every_window, env=environment()))

@@ -6,12 +6,11 @@ a window moved, resized or maximised through the window manager and closed by it
 comes back as it was, and the answer for 29 February 2000.
 Usage (under tests/harness/with-session --wm openbox): check_under_openbox.py PROGRAM"""
 
-import subprocess
 import sys
 import time
 
-from program_windows import (MAIN_TITLE, Session, check, drag, find_window, press,
-                             type_date, verdict, wmctrl, xdotool)
+from program_windows import (check, drag, find_window, press, run_checks, type_date, wmctrl,
+                             xdotool)
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
@@ -283,37 +282,24 @@ def answer_check(session, main):
     check(colour == TEAL, f"29 February 2000 from the keypad: the window is teal {colour}")
 
 
-def main():
-    program = sys.argv[1]
-    process = subprocess.Popen([program])
-    try:
-        main_window = find_window(MAIN_TITLE, timeout=60)
-        if main_window is None:
-            print("FAIL  the main window did not appear")
-            return 1
-        time.sleep(0.5)
-        session = Session()
-        main_window_checks(session, main_window)
-        check_framed_dialogs(session, main_window)
-        check_numeric_format_dialog(session, main_window)
-        answer_check(session, main_window)
-        for title, opening, day in [
-                ("Year Out of Range",
-                 lambda main: (back_to_month_list(main), type_date(main, 5, 3, "1800")), 3),
-                ("You forgot something",
-                 lambda main: press(main, "ctrl+a", "BackSpace", "Return"), 4),
-                ("What do I do?", lambda main: press(main, "alt+h"), 5)]:
-            check_keyboard_after_click(session, main_window, title, opening, day)
-        check_click_presses_nothing(session, main_window, process)
-        check_main_minimised_under_modal(session, main_window)
-        press(main_window, "alt+c")
-        status = process.wait(timeout=20)
-        check(status == 0, f"Alt+C ends the program, status {status}")
-    finally:
-        if process.poll() is None:
-            process.kill()
-    return verdict()
+def every_check(session, main_window, process):
+    main_window_checks(session, main_window)
+    check_framed_dialogs(session, main_window)
+    check_numeric_format_dialog(session, main_window)
+    answer_check(session, main_window)
+    for title, opening, day in [
+            ("Year Out of Range",
+             lambda main: (back_to_month_list(main), type_date(main, 5, 3, "1800")), 3),
+            ("You forgot something",
+             lambda main: press(main, "ctrl+a", "BackSpace", "Return"), 4),
+            ("What do I do?", lambda main: press(main, "alt+h"), 5)]:
+        check_keyboard_after_click(session, main_window, title, opening, day)
+    check_click_presses_nothing(session, main_window, process)
+    check_main_minimised_under_modal(session, main_window)
+    press(main_window, "alt+c")
+    status = process.wait(timeout=20)
+    check(status == 0, f"Alt+C ends the program, status {status}")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_checks([sys.argv[1]], every_check))

@@ -28,6 +28,21 @@ def verdict():
     return 1 if failures else 0
 
 
+def run_checks(command, checks, env=None):
+    """Starts the program, waits for its main window, runs checks(session, main window,
+    process) and ends the program if it is still running; returns the exit status."""
+    process = subprocess.Popen(command, env=env)
+    try:
+        main_window = find_window(MAIN_TITLE, timeout=60)
+        if check(main_window is not None, "the main window appears"):
+            time.sleep(0.5)
+            checks(Session(), main_window, process)
+    finally:
+        if process.poll() is None:
+            process.kill()
+    return verdict()
+
+
 def run(*command, timeout=20):
     return subprocess.run([str(part) for part in command], check=False, capture_output=True,
                           timeout=timeout, text=True).stdout
