@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Checks the real program under a real window manager (openbox) on the current X display:
+"""Checks the real program under a real window manager on the current X display:
 what each window tells the window manager and what the window manager then offers, that
 the dialogs first open exactly centred, that a minimised dialog does not stay away, that
 a window moved, resized or maximised through the window manager and closed by its frame
 comes back as it was, and the answer for 29 February 2000.
-Usage (under tests/harness/with-session --wm openbox): check_under_openbox.py PROGRAM"""
+Usage (under tests/harness/with-session --wm WM --screen 1280x1024x24):
+    check_under_window_manager.py PROGRAM openbox|kwin_x11|xfwm4"""
 
 import sys
 import time
