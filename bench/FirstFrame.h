@@ -14,10 +14,10 @@
 
 // Start-up benchmark probe: when the window's first frame has been painted and flushed,
 // prints the monotonic clock and the process's memory then (private and PSS, with RSS for
-// reference; see ProcessMemory.h), copies /proc/self/maps to the file FIRST_FRAME_MAPS
-// names, if set, and ends the process. On Wayland it ends only once the compositor has
-// answered the frame, so that the frame surely reached it; the time the compositor
-// received it is read on the compositor's side.
+// reference, and the private pages of its own executable; see ProcessMemory.h), copies
+// /proc/self/maps to the file FIRST_FRAME_MAPS names, if set, and ends the process. On
+// Wayland it ends only once the compositor has answered the frame, so that the frame surely
+// reached it; the time the compositor received it is read on the compositor's side.
 class FirstFrameProbe : public QObject {
 public:
     explicit FirstFrameProbe(QWidget* window)
@@ -40,9 +40,11 @@ protected:
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         const ProcessMemory memory = ProcessMemory::now();
-        std::printf("first-frame-ns %lld private-kib %ld pss-kib %ld rss-kib %ld\n",
+        std::printf("first-frame-ns %lld private-kib %ld pss-kib %ld rss-kib %ld "
+                    "executable-kib %ld\n",
                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                    memory.privateKib, memory.pssKib, memory.rssKib);
+                    memory.privateKib, memory.pssKib, memory.rssKib,
+                    ProcessMemory::ownExecutableKib());
         std::fflush(stdout);
         CopyMapsTo(std::getenv("FIRST_FRAME_MAPS"));
         if (QGuiApplication::platformName() != QLatin1String("wayland")) {

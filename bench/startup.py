@@ -99,7 +99,8 @@ def main():
     platform, programs = sys.argv[1], {"wendrake": sys.argv[2], "plain": sys.argv[3]}
     timeline = WestonTimeline() if platform == "wayland" else None
     time.sleep(0.5 if timeline else 0)  # the timeline subscription is in place
-    samples = {name: {"ms": [], "private": [], "pss": [], "rss": []} for name in programs}
+    samples = {name: {"ms": [], "private": [], "pss": [], "rss": [], "executable": []}
+               for name in programs}
 
     for _ in range(3):  # warm the file cache
         for path in programs.values():
@@ -112,7 +113,7 @@ def main():
             probe = dict(zip(out.split()[::2], map(int, out.split()[1::2])))
             frame_ns = timeline.first_commit_after(start) if timeline else probe["first-frame-ns"]
             samples[name]["ms"].append((frame_ns - start) / 1e6)
-            for figure in ("private", "pss", "rss"):
+            for figure in ("private", "pss", "rss", "executable"):
                 samples[name][figure].append(probe[f"{figure}-kib"])
     if timeline:
         timeline.close()
@@ -129,6 +130,13 @@ def main():
           f"private memory {ratio['private']:.3f} (goal: at most {GOALS['private']:.2f}), "
           f"PSS {ratio['pss']:.3f} (goal: at most {GOALS['pss']:.2f}); "
           f"RSS {ratio['rss']:.3f}, for reference")
+    # What the program's own code and tables take, which no start-up order changes.
+    own = {name: median[name]["executable"] for name in programs}
+    rest = {name: median[name]["private"] - own[name] for name in programs}
+    print(f"of the private memory, the own executable's pages: {own['wendrake']:,.0f} KiB "
+          f"against {own['plain']:,.0f} KiB; less them, private memory "
+          f"{rest['wendrake']:,.0f} against {rest['plain']:,.0f} KiB, ratio "
+          f"{rest['wendrake'] / rest['plain']:.3f}")
     # Each run of the program against the plain window's run just after it: a slow spell
     # of the machine falls on both of a pair, so this median moves far less between
     # sessions than the ratio of the two medians does.
