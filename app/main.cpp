@@ -1,3 +1,4 @@
+#include "BlockedWindowClicks.h"
 #include "WendrakeForm.h"
 #include "WindowSet.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    const BlockedWindowClicks blockedWindowClicks;
     const WindowSet windows;
     WendrakeForm->show();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "GlyphButton.h"
 
+#include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -66,6 +67,20 @@ void GlyphButton::paintCaption(QPainter& painter, const QRect& rect) const {
         painter.setPen(palette().color(QPalette::ButtonText));
     }
     painter.drawText(rect, flags, text());
+}
+
+// Qt answers an access letter with an animated click that presses the button 100 ms later,
+// while the window still takes keys: Enter typed in between would run the OK command first,
+// and the letter's window would open on top of its refusal. The press comes at once instead.
+bool GlyphButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (!shortcut->isAmbiguous() && shortcut->key() == this->shortcut()) {
+            click();
+            return true;
+        }
+    }
+    return QPushButton::event(event);
 }
 
 void GlyphButton::paintEvent(QPaintEvent*) {

@@ -30,6 +30,7 @@ public:
     QRect glyphRect() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

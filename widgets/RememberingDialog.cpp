@@ -3,7 +3,6 @@
 #include "OuterBounds.h"
 #include "ReadableText.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -54,10 +53,8 @@ void RememberingDialog::setVisible(bool visible) {
         rememberPlace();
         lastFocus_ = focusWidget();
         QDialog::setVisible(false);
-        QWidget* owner = parentWidget();
-        giveUpKeyboard(owner);
         // Without a window manager nothing else would hand the keyboard back.
-        if (owner && owner->isVisible()) {
+        if (QWidget* owner = parentWidget(); owner && owner->isVisible()) {
             owner->activateWindow();
         }
         return;
@@ -71,31 +68,6 @@ void RememberingDialog::setVisible(bool visible) {
     if (lastFocus_) {
         lastFocus_->setFocus();
     }
-}
-
-// Qt sends the keys to the window it counts as focused until the X server reports the focus
-// elsewhere. A window manager that moved the focus to the blocked owner while the dialog was
-// open (KWin does on a click into it) reports nothing more when the dialog goes: the keys
-// would keep going to the hidden dialog, and the owner, not active for Qt, would take no
-// shortcut. The native window goes, as when QDialog closes (the place and state are kept
-// here), and the owner is made the active window, as the next focus report would: at once,
-// and again once Qt's wait for a report that does not come has ended without one.
-void RememberingDialog::giveUpKeyboard(QWidget* owner) {
-    if (!windowHandle() || QGuiApplication::focusWindow() != windowHandle()) {
-        return;
-    }
-    destroy();
-    if (!owner) {
-        return;
-    }
-    const auto activateOwner = [owner] {
-        if (!QApplication::activeWindow() && !QApplication::activeModalWidget() &&
-            owner->isVisible() && !owner->isMinimized()) {
-            QApplication::setActiveWindow(owner);
-        }
-    };
-    activateOwner();
-    QTimer::singleShot(kSettleMilliseconds, owner, activateOwner);
 }
 
 // Before its first showing the dialog has no frame yet; the main window's, from the same

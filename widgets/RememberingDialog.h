@@ -36,7 +36,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void giveUpKeyboard(QWidget* owner);
     void placeForShowing();
     void rememberPlace();
     void recordNormalPlace();

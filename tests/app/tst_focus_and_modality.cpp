@@ -1,0 +1,138 @@
+#include "AboutBox.h"
+#include "ProgramFixture.h"
+#include "WhatDoForm.h"
+#include "WindowChecks.h"
+
+#include <QtTest>
+
+namespace {
+
+const QStringList kSecondaryWindows{"mdyWendrake",   "YearWendrake", "AJSNWendrake", "FebWendrake",
+                                    "NoLettersForm", "WhatDoForm",   "AboutBox"};
+
+QDialog* Window(const QString& name) {
+    auto* window = WendrakeForm->findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
+    if (!window) {
+        qFatal("no window named %s", qPrintable(name));
+    }
+    return window;
+}
+
+QPushButton* OkOf(QDialog* window) { return window->findChild<QPushButton*>(); }
+
+} // namespace
+
+class TestFocusAndModality : public QObject {
+    Q_OBJECT
+
+    ProgramFixture program_;
+    MainWindowDriver& ui_ = program_.ui;
+
+    // Where the toolkit, the widgets and the window system each say the keyboard is.
+    void keyboardIsWith(QWidget* window) {
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+        QCOMPARE(QApplication::activeWindow(), window);
+        QVERIFY(window->isActiveWindow());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
+    void init() {
+        ui_.reset();
+        program_.user.events.clear();
+        program_.user.active = false;
+    }
+    void cleanup() { ProgramFixture::hideOtherWindows(); }
+
+    // Closing only hides: the window system's window, which the window manager knows by its
+    // place, size and state, is the same at every showing, whichever way it was closed.
+    void sameNativeWindowAtEveryShowing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("how");
+        for (const QString& name : kSecondaryWindows) {
+            for (const char* how : {"OK", "Enter", "Space", "frame"}) {
+                QTest::addRow("%s by %s", qPrintable(name), how) << name << QString(how);
+            }
+        }
+    }
+    void sameNativeWindowAtEveryShowing() {
+        QFETCH(QString, name);
+        QFETCH(QString, how);
+        QDialog* window = Window(name);
+        QVERIFY(ShowActive(window));
+        const QPointer<QWindow> native = window->windowHandle();
+        const WId id = window->winId();
+        OkOf(window)->setFocus();
+        if (how == "OK") {
+            OkOf(window)->click();
+        } else if (how == "Enter") {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        } else if (how == "Space") {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        } else {
+            window->close();
+        }
+        QVERIFY(!window->isVisible());
+        QVERIFY(native && native->handle());
+        QCOMPARE(window->windowHandle(), native.data());
+        QVERIFY(ShowActive(window));
+        QCOMPARE(window->windowHandle(), native.data());
+        QCOMPARE(window->winId(), id);
+        window->hide();
+    }
+
+    // After every close the keyboard is back with the main window, and the toolkit, the
+    // widgets and the window system agree on it.
+    void keyboardBackWithTheMainWindowAfterEveryClose_data() {
+        QTest::addColumn<QString>("name");
+        for (const QString& name : kSecondaryWindows) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void keyboardBackWithTheMainWindowAfterEveryClose() {
+        QFETCH(QString, name);
+        QDialog* window = Window(name);
+        QVERIFY(ShowActive(window));
+        keyboardIsWith(window);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+        QVERIFY(!window->isVisible());
+        keyboardIsWith(ui_.form);
+        // Another program takes the keyboard (here a window of no widget): nothing of the
+        // program claims it back within half a caret's blink, by which a window drawn active
+        // would have shown its caret.
+        QWindow other;
+        other.resize(40, 40);
+        other.show();
+        other.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+        QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
+        QVERIFY(!focusMoves.wait(QApplication::cursorFlashTime() / 2));
+        QCOMPARE(QApplication::activeWindow(), nullptr);
+    }
+
+    // A quick user types an access letter and Enter at once, before the letter's window is
+    // up: that window opens, and no command of the window below runs under it. (The stand-in
+    // user closes each modal window once the keys typed before it was up are handled.)
+    void accessLetterThenEnterOpensOnlyItsWindow_data() {
+        QTest::addColumn<Qt::Key>("letter");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Alt+H") << Qt::Key_H << "WhatDoForm";
+    }
+    void accessLetterThenEnterOpensOnlyItsWindow() {
+        QFETCH(Qt::Key, letter);
+        QFETCH(QString, opens);
+        program_.user.active = true;
+        QWindow* main = ui_.form->windowHandle();
+        QTimer::singleShot(0, main,
+                           [main, letter] { QTest::keyClick(main, letter, Qt::AltModifier); });
+        QTimer::singleShot(0, main,
+                           [] { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); });
+        QTRY_VERIFY(!program_.user.events.isEmpty() && !QApplication::activeModalWidget());
+        QCOMPARE(program_.user.events, QStringList{opens}); // and no beep
+        QVERIFY(ui_.answer()->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFocusAndModality)
+#include "tst_focus_and_modality.moc"
