@@ -10,13 +10,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Building and running: compiler, CMake, Qt 6 Widgets, the font that stands in for the
-# windows' fonts, and the alert sound (libcanberra with its PulseAudio backend and the
-# freedesktop sound theme's "bell").
+# windows' fonts, the alert sound (libcanberra with its PulseAudio backend and the
+# freedesktop sound theme's "bell"), and libxcb for the X input extension's event code.
 RUN_PACKAGES=(
     g++ make cmake pkg-config
     qt6-base-dev libgl-dev
     fonts-liberation2
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+    libxcb1-dev
 )
 # The tests add: Xvfb, xdotool and the X utilities for the checks on a real X server, with
 # openbox as a real window manager, and wmctrl and python3-xlib for the checks and the
