@@ -29,9 +29,9 @@ RUN_PACKAGES=(
 # variations) for CI's checks of the README's commands and the package on fresh Debian
 # roots; clang's libFuzzer for the fuzz run, clang-format for CI's format check and
 # valgrind for the memory check; a PulseAudio server, pactl and xkbevd for the check that
-# each refusal sounds once; KDE's and Xfce's window managers for the checks under them,
-# KDE's with its own Breeze frame; GTK's platform theme, the Adwaita style and qt6ct for the
-# contrast checks under dark and high-contrast palettes.
+# each refusal sounds once; KDE's, Xfce's and GNOME's (metacity) window managers for the
+# checks under them, KDE's with its own Breeze frame; GTK's platform theme, the Adwaita style
+# and qt6ct for the contrast checks under dark and high-contrast palettes.
 TEST_PACKAGES=(
     xvfb xdotool x11-utils openbox wmctrl python3-xlib
     dbus dbus-bin at-spi2-core orca procps
@@ -41,7 +41,7 @@ TEST_PACKAGES=(
     piuparts autopkgtest reprotest faketime locales-all
     clang clang-format libclang-rt-14-dev valgrind
     pulseaudio pulseaudio-utils x11-xkb-utils
-    kwin-x11 kwin-style-breeze xfwm4
+    kwin-x11 kwin-style-breeze xfwm4 metacity
     qt6-gtk-platformtheme adwaita-qt6 qt6ct
 )
 

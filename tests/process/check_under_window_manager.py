@@ -7,11 +7,14 @@ comes back as it was, and the answer for 29 February 2000.
 Usage (under tests/harness/with-session --wm WM --screen 1280x1024x24):
     check_under_window_manager.py PROGRAM openbox|kwin_x11|xfwm4"""
 
+import subprocess
 import sys
 import time
 
-from program_windows import (check, drag, find_window, press, run_checks, type_date, wmctrl,
-                             xdotool)
+from Xlib import X
+
+from program_windows import (Session, check, drag, find_window, press, run_checks, type_date,
+                             wmctrl, xdotool)
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
@@ -97,7 +100,7 @@ def check_comes_back_where_moved(session, main, title, wid, reopen):
         return None
     check(session.frame_rect(reopened) == moved,
           f"{title}: comes back at {session.frame_rect(reopened)}, where it was {moved}")
-    print(f"note  {title}: native window {hex(wid)} then {hex(reopened)}")
+    check(reopened == wid, f"{title}: the same window {hex(wid)} again, not {hex(reopened)}")
     return reopened
 
 
@@ -282,12 +285,127 @@ def answer_check(session, main):
     colour = session.answer_colour(main)
     check(colour == TEAL, f"29 February 2000 from the keypad: the window is teal {colour}")
 
+def open_missing_input(main):
+    """Clears every input through the letters' refusal, then presses Enter."""
+    wid = open_numeric_format_dialog(main)
+    if wid is not None:
+        xdotool("windowactivate", "--sync", wid, timeout=10)
+        xdotool("key", "Return")
+        wait_hidden(Session(), wid)
+    press(main, "Return")
 
-def every_check(session, main_window, process):
-    main_window_checks(session, main_window)
-    check_framed_dialogs(session, main_window)
-    check_numeric_format_dialog(session, main_window)
-    answer_check(session, main_window)
+
+# Each window the checks open and close, how from the year box, and its OK button's place in
+# its client area.
+WINDOWS = [
+    ("You forgot something", open_missing_input, (112, 180, 77, 27)),
+    ("Year Out of Range", lambda main: (back_to_month_list(main), type_date(main, 5, 3, "1800")),
+     (112, 180, 77, 27)),
+    ("Some months have only 30 days",
+     lambda main: (back_to_month_list(main), type_date(main, 4, 31, "2000")), (112, 180, 77, 27)),
+    ("February is a short month",
+     lambda main: (back_to_month_list(main), type_date(main, 2, 30, "2000")), (112, 180, 77, 27)),
+    ("Save keystrokss", open_numeric_format_dialog, (72, 144, 89, 33)),
+    ("What do I do?", lambda main: press(main, "alt+h"), (136, 244, 77, 27)),
+    ("About Wendrake", lambda main: press(main, "alt+e", "a"), (111, 178, 77, 27)),
+]
+
+
+def click_ok(session, wid, button):
+    x, y, _, _ = session.client_rect(wid)
+    left, top, width, height = button
+    xdotool("mousemove", x + left + width // 2, y + top + height // 2, "click", 1)
+
+
+CLOSE_WAYS = [
+    ("its OK button", click_ok),
+    ("Enter", lambda session, wid, button: xdotool("key", "Return")),
+    ("Space", lambda session, wid, button: xdotool("key", "space")),
+    ("the frame's close button", lambda session, wid, button: wmctrl("-i", "-c", hex(wid))),
+    ("Alt+F4", lambda session, wid, button: xdotool("key", "alt+F4")),
+]
+
+
+def wait_hidden(session, wid, timeout=10):
+    deadline = time.monotonic() + timeout
+    while session.viewable(wid) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    return not session.viewable(wid)
+
+
+# KWin takes Alt+F4 from KDE's global shortcut service, which the session here does not run.
+WITHOUT_ALT_F4 = {"kwin_x11"}
+
+
+def check_same_window_every_showing(session, main):
+    """Every way of closing only hides: each window is the same X window at every showing.
+    Starts and ends with the focus in the year box."""
+    ways = [(way, close) for way, close in CLOSE_WAYS
+            if not (way == "Alt+F4" and WM in WITHOUT_ALT_F4)]
+    for title, opening, button in WINDOWS:
+        first = None
+        for way, close in ways:
+            opening(main)
+            wid = find_window(title)
+            if not check(wid is not None, f"{title}: opens before closing by {way}"):
+                break
+            first = first or wid
+            check(wid == first, f"{title}: the same window {hex(first)} again, not {hex(wid)}")
+            xdotool("windowactivate", "--sync", wid, timeout=10)
+            close(session, wid, button)
+            check(wait_hidden(session, wid), f"{title}: closes by {way}")
+
+
+def drawn_still(session, rect, period):
+    """Whether the area stays drawn as it is through `period` seconds but for one repaint (the
+    window drawn inactive): a caret blinking in it would show and hide every half second."""
+    x, y, w, h = rect
+    shown = session.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+    changes = 0
+    end = time.monotonic() + period
+    while time.monotonic() < end:
+        now = session.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+        if now != shown:
+            changes += 1
+            shown = now
+        time.sleep(0.05)
+    return changes <= 1
+
+
+def check_switch_just_after_a_close(session, main):
+    """A refusal closed with Enter, and another program switched to 0, 50 and 200 ms later:
+    the other program has the keyboard, and the year box, to which the focus went back,
+    shows no caret."""
+    other = subprocess.Popen(["xmessage", "-geometry", "+900+700", "another program"])
+    try:
+        other_wid = find_window("xmessage")
+        if not check(other_wid is not None, "another program's window appears"):
+            return
+        cx, cy = year_box_centre(session, main)
+        year_box = (cx - 60, cy - 12, 121, 24)
+        for delay in (0, 0.05, 0.2):
+            back_to_month_list(main)
+            type_date(main, 5, 3, "1800")
+            wid = find_window("Year Out of Range")
+            if not check(wid is not None, "Year Out of Range: opens"):
+                return
+            xdotool("windowactivate", "--sync", wid, timeout=10)
+            xdotool("key", "Return")
+            time.sleep(delay)  # the user's own pace, not a wait for the program
+            xdotool("windowactivate", "--sync", other_wid, timeout=10)
+            wait_hidden(session, wid)
+            active = session.property(session.root.id, "_NET_ACTIVE_WINDOW")
+            check(active[:1] == [other_wid],
+                  f"switched {delay * 1000:.0f} ms after the close: the other program is active")
+            check(drawn_still(session, year_box, 2.0),
+                  f"switched {delay * 1000:.0f} ms after the close: no caret blinks in the year box")
+        press(main)
+    finally:
+        other.kill()
+        other.wait()
+
+
+def keyboard_checks(session, main_window, process):
     for title, opening, day in [
             ("Year Out of Range",
              lambda main: (back_to_month_list(main), type_date(main, 5, 3, "1800")), 3),
@@ -296,11 +414,29 @@ def every_check(session, main_window, process):
             ("What do I do?", lambda main: press(main, "alt+h"), 5)]:
         check_keyboard_after_click(session, main_window, title, opening, day)
     check_click_presses_nothing(session, main_window, process)
+    check_switch_just_after_a_close(session, main_window)
+
+
+def every_check(session, main_window, process):
+    main_window_checks(session, main_window)
+    check_framed_dialogs(session, main_window)
+    check_numeric_format_dialog(session, main_window)
+    answer_check(session, main_window)
+    check_same_window_every_showing(session, main_window)
+    keyboard_checks(session, main_window, process)
     check_main_minimised_under_modal(session, main_window)
     press(main_window, "alt+c")
     status = process.wait(timeout=20)
     check(status == 0, f"Alt+C ends the program, status {status}")
 
 
+def metacity_checks(session, main_window, process):
+    press(main_window, "Tab", "Tab")  # into the year box, where the checks expect it
+    keyboard_checks(session, main_window, process)
+    press(main_window, "alt+c")
+    status = process.wait(timeout=20)
+    check(status == 0, f"Alt+C ends the program, status {status}")
+
+
 if __name__ == "__main__":
-    sys.exit(run_checks([sys.argv[1]], every_check))
+    sys.exit(run_checks([sys.argv[1]], metacity_checks if WM == "metacity" else every_check))

@@ -1,12 +1,12 @@
 #!/usr/bin/python3
-"""A monkey on the real program under a real window manager (openbox): random keys and
+"""A monkey on the real program under a real window manager: random keys and
 clicks on every visible window of the program, and moves, resizes, maximising, minimising
 and frame closes through the window manager. Every few seconds it closes the open dialogs
 and asks for 1 March 2000 (a Wednesday, green) and then 29 February 2000, which must turn
 the main window Tuesday's teal. The program
 must not crash, hang or print a sanitizer report; a normal exit (Alt+C, Exit, the main
 window's frame) is restarted.
-Usage (under tests/harness/with-session --wm openbox): monkey.py PROGRAM [SECONDS]
+Usage (under tests/harness/with-session --wm WM): monkey.py PROGRAM [SECONDS [WM]]
 The seed is printed: the same each run unless MONKEY_SEED gives another, to replay a run."""
 
 import os
@@ -193,8 +193,9 @@ def sanitizer_report(path):
 def main():
     program = sys.argv[1]
     seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 70.0
+    manager = sys.argv[3] if len(sys.argv) > 3 else "the window manager"
     seed = int(os.environ.get("MONKEY_SEED", DEFAULT_SEED))
-    print(f"monkey: seed {seed}, {seconds:.0f} s on {program}", flush=True)
+    print(f"monkey: seed {seed}, {seconds:.0f} s on {program} under {manager}", flush=True)
     log_file = tempfile.NamedTemporaryFile(prefix="wendrake-monkey-", suffix=".log", delete=False)
     monkey = Monkey(program, seed, log_file)
     failure = None
