@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTimer>
 
 namespace {
 
@@ -263,28 +262,6 @@ void TWendrakeForm::markDefaultButton() {
     for (GlyphButton* button : {OKbutt, CloseButt, HelpButt}) {
         button->setShowsDefaultFrame(button == pressedByEnter);
     }
-}
-
-// Minimised while a modal dialog is open (KWin allows it), the window would leave the
-// dialog alone on the screen, or nothing once the dialog closes: both come straight back,
-// as for a minimised modal dialog.
-void TWendrakeForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        QApplication::activeModalWidget()) {
-        QTimer::singleShot(0, this, &TWendrakeForm::comeBackToTheModalDialog);
-    }
-    QMainWindow::changeEvent(event);
-}
-
-void TWendrakeForm::comeBackToTheModalDialog() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !isMinimized()) {
-        return;
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
-    dialog->raise();
-    dialog->activateWindow();
 }
 
 // The main window's end is the program's end, whatever other window is open.

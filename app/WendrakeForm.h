@@ -47,7 +47,6 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,7 +59,6 @@ private:
     bool pressButtonByAccessLetter(const QKeyEvent& event);
     // Marks the button that Enter would press now.
     void markDefaultButton();
-    void comeBackToTheModalDialog();
 
     QWidget* client_ = nullptr;
     ListBox* MonthListBox = nullptr;

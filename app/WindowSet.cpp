@@ -4,6 +4,7 @@
 #include "AboutBox.h"
 #include "FebWendrake.h"
 #include "Fonts.h"
+#include "MinimisedWindowsReturn.h"
 #include "NoLettersForm.h"
 #include "ProgramIcon.h"
 #include "WendrakeForm.h"
@@ -36,6 +37,9 @@ WindowSet::WindowSet() {
     AJSNWendrake = new TAJSNWendrake(WendrakeForm);
     FebWendrake = new TFebWendrake(WendrakeForm);
     NoLettersForm = new TNoLettersForm(WendrakeForm);
+    minimisedWindowsReturn_ = std::make_unique<MinimisedWindowsReturn>(
+        *WendrakeForm, QList<QWidget*>{AboutBox, WhatDoForm, mdyWendrake, YearWendrake,
+                                       AJSNWendrake, FebWendrake, NoLettersForm});
 }
 
 QDialog* WindowFor(MessageDialog dialog) {
@@ -55,6 +59,7 @@ QDialog* WindowFor(MessageDialog dialog) {
 }
 
 WindowSet::~WindowSet() {
+    minimisedWindowsReturn_.reset();
     mainWindow_.reset();
     WendrakeForm = nullptr;
     AboutBox = nullptr;

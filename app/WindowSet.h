@@ -14,6 +14,7 @@ class TYearWendrake;
 class TAJSNWendrake;
 class TFebWendrake;
 class TNoLettersForm;
+class MinimisedWindowsReturn;
 
 // The program's windows, reachable for the whole run.
 extern TWendrakeForm* WendrakeForm;
@@ -40,4 +41,5 @@ public:
 
 private:
     std::unique_ptr<TWendrakeForm> mainWindow_;
+    std::unique_ptr<MinimisedWindowsReturn> minimisedWindowsReturn_;
 };

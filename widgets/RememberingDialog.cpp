@@ -4,7 +4,6 @@
 #include "ReadableText.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
@@ -25,11 +24,6 @@ RememberingDialog::RememberingDialog(QWidget* parent, Qt::WindowFlags flags)
     connect(&placeSettled_, &QTimer::timeout, this, [this] {
         if (isVisible() && !(windowState() & (kEnlarged | Qt::WindowMinimized))) {
             recordNormalPlace();
-        }
-    });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
-        if (focused) {
-            hadKeyboard_ = focused == windowHandle();
         }
     });
 }
@@ -149,39 +143,6 @@ bool RememberingDialog::eventFilter(QObject* watched, QEvent* event) {
         restoreStateOnceShown();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-// A modal dialog minimised, or any dialog minimised by its own frame, would leave the
-// program with nothing to use on the screen (some window managers minimise the owner with
-// it): both come straight back. A dialog minimised alone otherwise, by a window manager's
-// request, has no taskbar entry to come back from: it comes back too, once it is plain
-// that its owner did not go with it.
-void RememberingDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isVisible() && isMinimized()) {
-        if (isModal() || hadKeyboard_) {
-            QTimer::singleShot(0, this, &RememberingDialog::comeBackFromMinimised);
-        } else {
-            QTimer::singleShot(kSettleMilliseconds, this, [this] {
-                const QWidget* owner = parentWidget();
-                if (isMinimized() && !(owner && owner->isMinimized())) {
-                    comeBackFromMinimised();
-                }
-            });
-        }
-    }
-    QDialog::changeEvent(event);
-}
-
-void RememberingDialog::comeBackFromMinimised() {
-    if (!isVisible()) {
-        return;
-    }
-    if (QWidget* owner = parentWidget(); owner && owner->isMinimized()) {
-        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
 }
 
 // Qt destroys the native window of a window whose close is accepted and makes a new one

@@ -31,7 +31,6 @@ protected:
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -41,7 +40,6 @@ private:
     void recordNormalPlace();
     void placeExactlyOnceFramed();
     void restoreStateOnceShown();
-    void comeBackFromMinimised();
 
     bool shownBefore_ = false;
     bool firstPlacePending_ = false;
@@ -54,5 +52,4 @@ private:
     // change; the normal place is taken once moves and resizes have settled.
     QTimer placeSettled_;
     QPointer<QWidget> lastFocus_;
-    bool hadKeyboard_ = false;
 };
