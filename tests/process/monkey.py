@@ -152,11 +152,30 @@ class Monkey:
             for wid in others:
                 wmctrl("-i", "-c", hex(wid))
             if not self.session.viewable(self.main):
+                # A double click or the wheel on a title bar rolls a window up under some
+                # window managers (xfwm4): the user rolls it down again.
+                wmctrl("-i", "-r", hex(self.main), "-b", "remove,shaded")
                 wmctrl("-i", "-a", hex(self.main))
             time.sleep(0.4)
         wmctrl("-i", "-r", hex(self.main), "-b", "remove,maximized_vert,maximized_horz")
         wmctrl("-i", "-r", hex(self.main), "-e", "0,224,136,524,340")
         time.sleep(0.3)
+
+    def describe(self):
+        """What the window manager and the X server say of the program's windows now."""
+        names = []
+        for wid in [int(w) for w in xdotool("search", "--pid", self.process.pid).split()]:
+            title = xdotool("getwindowname", wid).strip()
+            if not title:
+                continue
+            state = self.session.atoms(wid, "_NET_WM_STATE")
+            shown = "viewable" if self.session.viewable(wid) else "unmapped"
+            names.append(f"{hex(wid)} {title!r} {shown} {self.session.frame_rect(wid)} {state}")
+        active = self.session.property(self.session.root.id, "_NET_ACTIVE_WINDOW")
+        focus = self.session.display.get_input_focus().focus
+        focus_id = focus.id if hasattr(focus, "id") else focus
+        return (f"windows: {'; '.join(names) or 'none'}; main {hex(self.main)}; active: "
+                f"{hex(active[0]) if active else None}; X focus: {hex(focus_id)}")
 
     def answers(self, month, day, colour):
         type_date(self.main, month, day, "2000")
@@ -210,7 +229,8 @@ def main():
             if time.monotonic() >= next_probe:
                 probes += 1
                 if not (monkey.probe() or monkey.probe()):
-                    failure = "no teal answer for 29 February 2000: hung or wrong"
+                    failure = ("no teal answer for 29 February 2000: hung or wrong; "
+                               + monkey.describe())
                 next_probe = time.monotonic() + PROBE_EVERY
         if not failure:
             monkey.tidy()
