@@ -405,6 +405,61 @@ def check_switch_just_after_a_close(session, main):
         other.wait()
 
 
+def maps_while(session, windows, last, action, timeout=20):
+    """Runs `action` and returns the windows among `windows` that the X server maps, in
+    order, until `last` maps."""
+    for wid in windows:
+        session.window(wid).change_attributes(event_mask=X.StructureNotifyMask)
+    session.display.sync()
+    action()
+    mapped = []
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline and last not in mapped:
+        if session.display.pending_events():
+            event = session.display.next_event()
+            if event.type == X.MapNotify and event.window.id in windows:
+                mapped.append(event.window.id)
+        else:
+            time.sleep(0.01)
+    for wid in windows:
+        session.window(wid).change_attributes(event_mask=X.NoEventMask)
+    session.display.sync()
+    return mapped
+
+
+def close_if_open(session, wid):
+    if session.viewable(wid):
+        wmctrl("-i", "-c", hex(wid))
+        wait_hidden(session, wid)
+
+
+def check_access_letter_then_enter(session, main):
+    """Alt+H and Enter 0 to 100 ms apart, with nothing entered, before the help window is up:
+    the help window opens, and the OK command does not run under it (its refusal would map
+    first). Starts and ends with the focus in the year box."""
+    refusal_title, help_title = "You forgot something", "What do I do?"
+    open_missing_input(main)
+    refusal = find_window(refusal_title)
+    if not check(refusal is not None, f"{refusal_title}: opens"):
+        return
+    xdotool("windowactivate", "--sync", refusal, timeout=10)
+    xdotool("key", "Return")
+    wait_hidden(session, refusal)
+    press(main, "alt+h")
+    help_window = find_window(help_title)
+    if not check(help_window is not None, f"{help_title}: opens"):
+        return
+    close_if_open(session, help_window)
+    for delay in (0, 10, 30, 50, 100):
+        press(main)
+        mapped = maps_while(session, [refusal, help_window], help_window,
+                            lambda: xdotool("key", "--delay", delay, "alt+h", "Return"))
+        check(mapped == [help_window], f"Alt+H and Enter {delay} ms apart open the help window"
+              f" alone: {['help' if w == help_window else 'refusal' for w in mapped]}")
+        close_if_open(session, help_window)
+        close_if_open(session, refusal)
+
+
 def keyboard_checks(session, main_window, process):
     for title, opening, day in [
             ("Year Out of Range",
@@ -415,6 +470,7 @@ def keyboard_checks(session, main_window, process):
         check_keyboard_after_click(session, main_window, title, opening, day)
     check_click_presses_nothing(session, main_window, process)
     check_switch_just_after_a_close(session, main_window)
+    check_access_letter_then_enter(session, main_window)
 
 
 def every_check(session, main_window, process):
