@@ -3,7 +3,8 @@ it: Orca comes up in the session this runs in (an X server and the accessibility
 user runs it, then the program; xdotool plays each step of the table below and the step
 passes when Orca says each of its phrases, in order, before the step's time is up. Some steps
 send their keys at a held key's pace, without waiting for any phrase between them; Orca must
-then say the last of their phrases within the step's time of the last key.
+then say the last of their phrases within the step's time of the last key. A step fails too
+when Orca says one of its phrases of a few words twice: a reader hears each thing once.
 
 Usage (in tests/harness/with-session --x11 --atspi): orca_hears.py PROGRAM WORK_FOLDER
 """
@@ -39,6 +40,26 @@ NOT_A_NUMBER = spoken("NoLettersForm")
 HELP = spoken("WhatDoForm")
 TUESDAY = "Was/is/will be a Tuesday."
 YEAR_BOX = "Enter a Year between 1901 and 2099"
+
+# The words that differ between the releases of Orca the program meets (Debian 12's and 13's):
+# the role name it gives a button, and the size of a list, where Orca 48 counts the items on
+# the screen, six in either list, rather than all of them. Another release of Orca is refused
+# until its words are written down here.
+PHRASING = {
+    43: {"button": "push button", "months": "List with 12 items", "dates": "List with 31 items"},
+    48: {"button": "button", "months": "List with 6 items", "dates": "List with 6 items"},
+}
+ORCA = orca_speech.major_version()
+if ORCA not in PHRASING:
+    raise SystemExit(f"orca_hears.py: what Orca {ORCA} says is not known; known: "
+                     + ", ".join(str(version) for version in PHRASING))
+BUTTON = PHRASING[ORCA]["button"]
+MONTHS = PHRASING[ORCA]["months"]
+DATES = PHRASING[ORCA]["dates"]
+
+
+def button(name):
+    return f"{name} {BUTTON}"
 
 
 HELD_KEY_MS = 35  # a held key repeats every 30-40 ms
@@ -81,22 +102,22 @@ def typed_quickly(text):
 # it must say the last phrase, and say nothing after it.
 STEPS = [
     ("the program starts, its main window gets the keyboard", [program_started()],
-     ["Brisklane's Wendrake frame", "Select a Month", "List with 12 items"]),
+     ["Brisklane's Wendrake frame", "Select a Month", MONTHS]),
     ("OK (Enter) with nothing chosen", [keys("Return")],
-     ["You forgot something dialog", MISSING_INPUT, "OK push button"]),
+     ["You forgot something dialog", MISSING_INPUT, button("OK")]),
     ("Enter closes the dialog", [keys("Return")], ["Select a Month"]),
     ("first Down in the month list", [keys("Down")], ["January"]),
     ("second Down", [keys("Down")], ["February"]),
-    ("Tab to the date list", [keys("Tab")], ["Select a Date", "List with 31 items"]),
+    ("Tab to the date list", [keys("Tab")], ["Select a Date", DATES]),
     ("first Down in the date list", [keys("Down")], ["1"]),
     ("28 more Downs, each day as the selection moves",
      [event for day in range(2, 30) for event in (keys("Down"), heard(str(day)))], ["29"]),
     ("Tab to the year box", [keys("Tab")], [YEAR_BOX]),
     ("year 2000, Enter", [typed("2000"), keys("Return")], [TUESDAY]),
     ("Enter again: the same answer", [keys("Return")], [TUESDAY]),
-    ("Tab to OK", [keys("Tab")], ["OK push button"]),
-    ("Tab to Close", [keys("Tab")], ["Close push button"]),
-    ("Tab to Help", [keys("Tab")], ["Help push button"]),
+    ("Tab to OK", [keys("Tab")], [button("OK")]),
+    ("Tab to Close", [keys("Tab")], [button("Close")]),
+    ("Tab to Help", [keys("Tab")], [button("Help")]),
     ("back to the year box", [keys("shift+Tab", "shift+Tab", "shift+Tab")], [YEAR_BOX]),
     ("year 1800, Enter", [keys("ctrl+a"), typed("1800"), keys("Return")],
      ["Year Out of Range dialog", OUT_OF_RANGE]),
@@ -118,7 +139,7 @@ STEPS = [
     ("Alt+H opens the help window", [keys("alt+h")], ["What do I do? dialog", HELP]),
     ("Enter closes it", [keys("Return")], [YEAR_BOX]),
     ("Help, About Wendrake", [keys("alt+e"), keys("a")],
-     ["About Wendrake dialog", "Wendrake Version 1.0", "OK push button"]),
+     ["About Wendrake dialog", "Wendrake Version 1.0", button("OK")]),
     ("Enter closes the about box", [keys("Return")], [YEAR_BOX]),
     # At a held key's pace. The date list holds 31, the month list April.
     ("back to the date list, Home", [keys("shift+Tab"), keys("Home")], ["Select a Date", "1"]),
@@ -217,6 +238,12 @@ def play(phrases, events, started):
     return last_key
 
 
+def repeated(phrase):
+    """Whether the phrase, said twice in one step, says the same thing twice: a name or text of
+    a few words, not a date or a key whose second saying is a second event."""
+    return len(phrase.split()) >= 3
+
+
 def lag_of_last(phrases, mark, wanted, since):
     """Seconds from `since` to the phrase in which the last wanted phrase was said."""
     said = [(moment, text) for moment, text in phrases.since(mark) if not text.endswith(" ")]
@@ -234,10 +261,12 @@ def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
     phrases.wait_quiet(QUIET_SECONDS, QUIET_AT_MOST)
     said = spoken(phrases, mark)
     said_unwanted = [phrase for phrase in unwanted if heard_in_order(said, [phrase])]
+    said_twice = [phrase for phrase in wanted
+                  if repeated(phrase) and heard_in_order(said, [phrase, phrase])]
     lag = lag_of_last(phrases, mark, wanted, sent) if passed and within else None
     # Behind the keys, Orca would say items the selection has left after the last one.
     late = lag is not None and (lag > within or not heard_in_order(said[-1:], wanted[-1:]))
-    passed = passed and not said_unwanted and not late
+    passed = passed and not said_unwanted and not said_twice and not late
     print(("ok    " if passed else "FAIL  ") + what
           + (f" (said {lag:.2f} s after the last key, at most {within} s)" if lag is not None
              else ""))
@@ -246,6 +275,8 @@ def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
         print("      wanted: " + " | ".join(wanted))
     if said_unwanted:
         print("      unwanted: " + " | ".join(said_unwanted))
+    if said_twice:
+        print("      twice: " + " | ".join(said_twice))
     return passed
 
 
