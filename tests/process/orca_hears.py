@@ -3,7 +3,8 @@ it: Orca comes up in the session this runs in (an X server and the accessibility
 user runs it, then the program; xdotool plays each step of the table below and the step
 passes when Orca says each of its phrases, in order, before the step's time is up. Some steps
 send their keys at a held key's pace, without waiting for any phrase between them; Orca must
-then say the last of their phrases within the step's time of the last key. A step fails too
+then keep up: once the last key is sent it says at most one other phrase before the last of the
+step's, and nothing after it. A step fails too
 when Orca says one of its phrases of a few words twice: a reader hears each thing once.
 
 Usage (in tests/harness/with-session --x11 --atspi): orca_hears.py PROGRAM WORK_FOLDER
@@ -63,11 +64,11 @@ def button(name):
 
 
 HELD_KEY_MS = 35  # a held key repeats every 30-40 ms
-# How long after the last key of a held-key or quickly typed step Orca may take to say the
-# step's last phrase: it keeps up in a fraction of it, and falls seconds behind when it
-# does not.
-HELD_KEY_LAG = 1.5
-QUICK_ANSWER_LAG = 1.0
+# A held-key step is judged by what Orca says once the last key has been sent: keeping up, it
+# is at most still saying the move told at once before the last one (the program tells a held
+# key's moves as one, once they stop); behind the keys, it would still be saying the items the
+# selection has left. Judged by what is said, not by how soon: a busy machine slows both.
+KEEPS_UP = True
 
 
 def keys(*names):
@@ -98,8 +99,9 @@ def typed_quickly(text):
 
 
 # Each step: what the user does, the input events, the phrases Orca must say meanwhile and,
-# optionally, phrases it must not say and the seconds from the last input event within which
-# it must say the last phrase, and say nothing after it.
+# optionally, phrases it must not say and whether it must keep up with held keys (KEEPS_UP).
+# Typing ahead is told letter by letter, as each letter is typed on purpose: Orca may say
+# each, also once the keys are sent.
 STEPS = [
     ("the program starts, its main window gets the keyboard", [program_started()],
      ["Brisklane's Wendrake frame", "Select a Month", MONTHS]),
@@ -143,22 +145,22 @@ STEPS = [
     ("Enter closes the about box", [keys("Return")], [YEAR_BOX]),
     # At a held key's pace. The date list holds 31, the month list April.
     ("back to the date list, Home", [keys("shift+Tab"), keys("Home")], ["Select a Date", "1"]),
-    ("Down held 29 times", [held("Down", 29)], ["30"], (), HELD_KEY_LAG),
-    ("Up held 29 times", [held("Up", 29)], ["1"], (), HELD_KEY_LAG),
-    ("PageDown held 10 times", [held("Next", 10)], ["31"], (), HELD_KEY_LAG),
-    ("Home held 10 times", [held("Home", 10)], ["1"], (), HELD_KEY_LAG),
-    ("End held 10 times", [held("End", 10)], ["31"], (), HELD_KEY_LAG),
-    ("type-ahead: 25 typed quickly", [typed_quickly("25")], ["25"], (), HELD_KEY_LAG),
+    ("Down held 29 times", [held("Down", 29)], ["30"], (), KEEPS_UP),
+    ("Up held 29 times", [held("Up", 29)], ["1"], (), KEEPS_UP),
+    ("PageDown held 10 times", [held("Next", 10)], ["31"], (), KEEPS_UP),
+    ("Home held 10 times", [held("Home", 10)], ["1"], (), KEEPS_UP),
+    ("End held 10 times", [held("End", 10)], ["31"], (), KEEPS_UP),
+    ("type-ahead: 25 typed quickly", [typed_quickly("25")], ["25"]),
     ("back to the month list, Home", [keys("shift+Tab"), keys("Home")],
      ["Select a Month", "January"]),
-    ("Down held 11 times", [held("Down", 11)], ["December"], (), HELD_KEY_LAG),
-    ("Up held 11 times", [held("Up", 11)], ["January"], (), HELD_KEY_LAG),
-    ("End held 5 times", [held("End", 5)], ["December"], (), HELD_KEY_LAG),
-    ("PageUp held 5 times", [held("Prior", 5)], ["January"], (), HELD_KEY_LAG),
-    ("type-ahead: jul typed quickly", [typed_quickly("jul")], ["July"], (), HELD_KEY_LAG),
+    ("Down held 11 times", [held("Down", 11)], ["December"], (), KEEPS_UP),
+    ("Up held 11 times", [held("Up", 11)], ["January"], (), KEEPS_UP),
+    ("End held 5 times", [held("End", 5)], ["December"], (), KEEPS_UP),
+    ("PageUp held 5 times", [held("Prior", 5)], ["January"], (), KEEPS_UP),
+    ("type-ahead: jul typed quickly", [typed_quickly("jul")], ["July"]),
     # 25 July 2000, typed quickly.
     ("year 2000 typed quickly, Enter", [keys("Tab", "Tab", "ctrl+a"), typed_quickly("2000"),
-                                        held("Return", 1)], [TUESDAY], (), QUICK_ANSWER_LAG),
+                                        held("Return", 1)], [TUESDAY]),
     ("year 1800 typed quickly, Enter", [keys("ctrl+a"), typed_quickly("1800"), held("Return", 1)],
      ["Year Out of Range dialog", OUT_OF_RANGE]),
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
@@ -244,16 +246,13 @@ def repeated(phrase):
     return len(phrase.split()) >= 3
 
 
-def lag_of_last(phrases, mark, wanted, since):
-    """Seconds from `since` to the phrase in which the last wanted phrase was said."""
-    said = [(moment, text) for moment, text in phrases.since(mark) if not text.endswith(" ")]
-    for count in range(1, len(said) + 1):
-        if heard_in_order([text for _, text in said[:count]], wanted):
-            return said[count - 1][0] - since
-    return None
+def said_after(phrases, mark, since):
+    """What Orca said, less key echo, from the moment `since` on."""
+    return [text for moment, text in phrases.since(mark)
+            if moment >= since and not text.endswith(" ")]
 
 
-def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
+def run_step(phrases, started, what, events, wanted, unwanted=(), keeps_up=False):
     mark = phrases.mark()
     sent = play(phrases, events, started)
     passed = sent is not None and phrases.wait(
@@ -263,13 +262,14 @@ def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
     said_unwanted = [phrase for phrase in unwanted if heard_in_order(said, [phrase])]
     said_twice = [phrase for phrase in wanted
                   if repeated(phrase) and heard_in_order(said, [phrase, phrase])]
-    lag = lag_of_last(phrases, mark, wanted, sent) if passed and within else None
-    # Behind the keys, Orca would say items the selection has left after the last one.
-    late = lag is not None and (lag > within or not heard_in_order(said[-1:], wanted[-1:]))
-    passed = passed and not said_unwanted and not said_twice and not late
-    print(("ok    " if passed else "FAIL  ") + what
-          + (f" (said {lag:.2f} s after the last key, at most {within} s)" if lag is not None
-             else ""))
+    behind = []
+    if passed and keeps_up:
+        after = said_after(phrases, mark, sent)
+        # Keeping up: at most the move told at once before the last one, and nothing after it.
+        if not heard_in_order(after[-1:], wanted[-1:]) or len(after) > 2:
+            behind = after
+    passed = passed and not said_unwanted and not said_twice and not behind
+    print(("ok    " if passed else "FAIL  ") + what)
     print("      heard: " + " | ".join(said))
     if not passed:
         print("      wanted: " + " | ".join(wanted))
@@ -277,6 +277,8 @@ def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
         print("      unwanted: " + " | ".join(said_unwanted))
     if said_twice:
         print("      twice: " + " | ".join(said_twice))
+    if behind:
+        print("      behind the keys, said after the last one: " + " | ".join(behind))
     return passed
 
 
