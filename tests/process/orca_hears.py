@@ -1,11 +1,11 @@
 """Judges the real program by what the screen reader Orca says while a keyboard user works
 it: Orca comes up in the session this runs in (an X server and the accessibility bus), as a
 user runs it, then the program; xdotool plays each step of the table below and the step
-passes when Orca says each of its phrases, in order, before the step's time is up. Some steps
-send their keys at a held key's pace, without waiting for any phrase between them; Orca must
-then keep up: once the last key is sent it says at most one other phrase before the last of the
-step's, and nothing after it. A step fails too
-when Orca says one of its phrases of a few words twice: a reader hears each thing once.
+passes when Orca says each of its phrases, in order, before the step's time is up, and none
+of its phrases of a few words twice: a reader hears each thing once. Some steps send their
+keys at a held key's pace, without waiting for any phrase between them; Orca must then keep
+up: once the last key is sent, it says at most one other phrase before the step's last one,
+and nothing after it.
 
 Usage (in tests/harness/with-session --x11 --atspi): orca_hears.py PROGRAM WORK_FOLDER
 """
