@@ -1,9 +1,11 @@
 """Judges the real program by what the screen reader Orca says while a keyboard user works
 it: Orca comes up in the session this runs in (an X server and the accessibility bus), as a
 user runs it, then the program; xdotool plays each step of the table below and the step
-passes when Orca says each of its phrases, in order, before the step's time is up. Some steps
-send their keys at a held key's pace, without waiting for any phrase between them; Orca must
-then say the last of their phrases within the step's time of the last key.
+passes when Orca says each of its phrases, in order, before the step's time is up, and none
+of its phrases of a few words twice: a reader hears each thing once. Some steps send their
+keys at a held key's pace, without waiting for any phrase between them; Orca must then keep
+up: once the last key is sent, it says at most one other phrase before the step's last one,
+and nothing after it.
 
 Usage (in tests/harness/with-session --x11 --atspi): orca_hears.py PROGRAM WORK_FOLDER
 """
@@ -40,13 +42,33 @@ HELP = spoken("WhatDoForm")
 TUESDAY = "Was/is/will be a Tuesday."
 YEAR_BOX = "Enter a Year between 1901 and 2099"
 
+# The words that differ between the releases of Orca the program meets (Debian 12's and 13's):
+# the role name it gives a button, and the size of a list, where Orca 48 counts the items on
+# the screen, six in either list, rather than all of them. Another release of Orca is refused
+# until its words are written down here.
+PHRASING = {
+    43: {"button": "push button", "months": "List with 12 items", "dates": "List with 31 items"},
+    48: {"button": "button", "months": "List with 6 items", "dates": "List with 6 items"},
+}
+ORCA = orca_speech.major_version()
+if ORCA not in PHRASING:
+    raise SystemExit(f"orca_hears.py: what Orca {ORCA} says is not known; known: "
+                     + ", ".join(str(version) for version in PHRASING))
+BUTTON = PHRASING[ORCA]["button"]
+MONTHS = PHRASING[ORCA]["months"]
+DATES = PHRASING[ORCA]["dates"]
+
+
+def button(name):
+    return f"{name} {BUTTON}"
+
 
 HELD_KEY_MS = 35  # a held key repeats every 30-40 ms
-# How long after the last key of a held-key or quickly typed step Orca may take to say the
-# step's last phrase: it keeps up in a fraction of it, and falls seconds behind when it
-# does not.
-HELD_KEY_LAG = 1.5
-QUICK_ANSWER_LAG = 1.0
+# A held-key step is judged by what Orca says once the last key has been sent: keeping up, it
+# is at most still saying the move told at once before the last one (the program tells a held
+# key's moves as one, once they stop); behind the keys, it would still be saying the items the
+# selection has left. Judged by what is said, not by how soon: a busy machine slows both.
+KEEPS_UP = True
 
 
 def keys(*names):
@@ -77,26 +99,27 @@ def typed_quickly(text):
 
 
 # Each step: what the user does, the input events, the phrases Orca must say meanwhile and,
-# optionally, phrases it must not say and the seconds from the last input event within which
-# it must say the last phrase, and say nothing after it.
+# optionally, phrases it must not say and whether it must keep up with held keys (KEEPS_UP).
+# Typing ahead is told letter by letter, as each letter is typed on purpose: Orca may say
+# each, also once the keys are sent.
 STEPS = [
     ("the program starts, its main window gets the keyboard", [program_started()],
-     ["Brisklane's Wendrake frame", "Select a Month", "List with 12 items"]),
+     ["Brisklane's Wendrake frame", "Select a Month", MONTHS]),
     ("OK (Enter) with nothing chosen", [keys("Return")],
-     ["You forgot something dialog", MISSING_INPUT, "OK push button"]),
+     ["You forgot something dialog", MISSING_INPUT, button("OK")]),
     ("Enter closes the dialog", [keys("Return")], ["Select a Month"]),
     ("first Down in the month list", [keys("Down")], ["January"]),
     ("second Down", [keys("Down")], ["February"]),
-    ("Tab to the date list", [keys("Tab")], ["Select a Date", "List with 31 items"]),
+    ("Tab to the date list", [keys("Tab")], ["Select a Date", DATES]),
     ("first Down in the date list", [keys("Down")], ["1"]),
     ("28 more Downs, each day as the selection moves",
      [event for day in range(2, 30) for event in (keys("Down"), heard(str(day)))], ["29"]),
     ("Tab to the year box", [keys("Tab")], [YEAR_BOX]),
     ("year 2000, Enter", [typed("2000"), keys("Return")], [TUESDAY]),
     ("Enter again: the same answer", [keys("Return")], [TUESDAY]),
-    ("Tab to OK", [keys("Tab")], ["OK push button"]),
-    ("Tab to Close", [keys("Tab")], ["Close push button"]),
-    ("Tab to Help", [keys("Tab")], ["Help push button"]),
+    ("Tab to OK", [keys("Tab")], [button("OK")]),
+    ("Tab to Close", [keys("Tab")], [button("Close")]),
+    ("Tab to Help", [keys("Tab")], [button("Help")]),
     ("back to the year box", [keys("shift+Tab", "shift+Tab", "shift+Tab")], [YEAR_BOX]),
     ("year 1800, Enter", [keys("ctrl+a"), typed("1800"), keys("Return")],
      ["Year Out of Range dialog", OUT_OF_RANGE]),
@@ -118,26 +141,26 @@ STEPS = [
     ("Alt+H opens the help window", [keys("alt+h")], ["What do I do? dialog", HELP]),
     ("Enter closes it", [keys("Return")], [YEAR_BOX]),
     ("Help, About Wendrake", [keys("alt+e"), keys("a")],
-     ["About Wendrake dialog", "Wendrake Version 1.0", "OK push button"]),
+     ["About Wendrake dialog", "Wendrake Version 1.0", button("OK")]),
     ("Enter closes the about box", [keys("Return")], [YEAR_BOX]),
     # At a held key's pace. The date list holds 31, the month list April.
     ("back to the date list, Home", [keys("shift+Tab"), keys("Home")], ["Select a Date", "1"]),
-    ("Down held 29 times", [held("Down", 29)], ["30"], (), HELD_KEY_LAG),
-    ("Up held 29 times", [held("Up", 29)], ["1"], (), HELD_KEY_LAG),
-    ("PageDown held 10 times", [held("Next", 10)], ["31"], (), HELD_KEY_LAG),
-    ("Home held 10 times", [held("Home", 10)], ["1"], (), HELD_KEY_LAG),
-    ("End held 10 times", [held("End", 10)], ["31"], (), HELD_KEY_LAG),
-    ("type-ahead: 25 typed quickly", [typed_quickly("25")], ["25"], (), HELD_KEY_LAG),
+    ("Down held 29 times", [held("Down", 29)], ["30"], (), KEEPS_UP),
+    ("Up held 29 times", [held("Up", 29)], ["1"], (), KEEPS_UP),
+    ("PageDown held 10 times", [held("Next", 10)], ["31"], (), KEEPS_UP),
+    ("Home held 10 times", [held("Home", 10)], ["1"], (), KEEPS_UP),
+    ("End held 10 times", [held("End", 10)], ["31"], (), KEEPS_UP),
+    ("type-ahead: 25 typed quickly", [typed_quickly("25")], ["25"]),
     ("back to the month list, Home", [keys("shift+Tab"), keys("Home")],
      ["Select a Month", "January"]),
-    ("Down held 11 times", [held("Down", 11)], ["December"], (), HELD_KEY_LAG),
-    ("Up held 11 times", [held("Up", 11)], ["January"], (), HELD_KEY_LAG),
-    ("End held 5 times", [held("End", 5)], ["December"], (), HELD_KEY_LAG),
-    ("PageUp held 5 times", [held("Prior", 5)], ["January"], (), HELD_KEY_LAG),
-    ("type-ahead: jul typed quickly", [typed_quickly("jul")], ["July"], (), HELD_KEY_LAG),
+    ("Down held 11 times", [held("Down", 11)], ["December"], (), KEEPS_UP),
+    ("Up held 11 times", [held("Up", 11)], ["January"], (), KEEPS_UP),
+    ("End held 5 times", [held("End", 5)], ["December"], (), KEEPS_UP),
+    ("PageUp held 5 times", [held("Prior", 5)], ["January"], (), KEEPS_UP),
+    ("type-ahead: jul typed quickly", [typed_quickly("jul")], ["July"]),
     # 25 July 2000, typed quickly.
     ("year 2000 typed quickly, Enter", [keys("Tab", "Tab", "ctrl+a"), typed_quickly("2000"),
-                                        held("Return", 1)], [TUESDAY], (), QUICK_ANSWER_LAG),
+                                        held("Return", 1)], [TUESDAY]),
     ("year 1800 typed quickly, Enter", [keys("ctrl+a"), typed_quickly("1800"), held("Return", 1)],
      ["Year Out of Range dialog", OUT_OF_RANGE]),
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
@@ -217,16 +240,19 @@ def play(phrases, events, started):
     return last_key
 
 
-def lag_of_last(phrases, mark, wanted, since):
-    """Seconds from `since` to the phrase in which the last wanted phrase was said."""
-    said = [(moment, text) for moment, text in phrases.since(mark) if not text.endswith(" ")]
-    for count in range(1, len(said) + 1):
-        if heard_in_order([text for _, text in said[:count]], wanted):
-            return said[count - 1][0] - since
-    return None
+def repeated(phrase):
+    """Whether the phrase, said twice in one step, says the same thing twice: a name or text of
+    a few words, not a date or a key whose second saying is a second event."""
+    return len(phrase.split()) >= 3
 
 
-def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
+def said_after(phrases, mark, since):
+    """What Orca said, less key echo, from the moment `since` on."""
+    return [text for moment, text in phrases.since(mark)
+            if moment >= since and not text.endswith(" ")]
+
+
+def run_step(phrases, started, what, events, wanted, unwanted=(), keeps_up=False):
     mark = phrases.mark()
     sent = play(phrases, events, started)
     passed = sent is not None and phrases.wait(
@@ -234,18 +260,25 @@ def run_step(phrases, started, what, events, wanted, unwanted=(), within=None):
     phrases.wait_quiet(QUIET_SECONDS, QUIET_AT_MOST)
     said = spoken(phrases, mark)
     said_unwanted = [phrase for phrase in unwanted if heard_in_order(said, [phrase])]
-    lag = lag_of_last(phrases, mark, wanted, sent) if passed and within else None
-    # Behind the keys, Orca would say items the selection has left after the last one.
-    late = lag is not None and (lag > within or not heard_in_order(said[-1:], wanted[-1:]))
-    passed = passed and not said_unwanted and not late
-    print(("ok    " if passed else "FAIL  ") + what
-          + (f" (said {lag:.2f} s after the last key, at most {within} s)" if lag is not None
-             else ""))
+    said_twice = [phrase for phrase in wanted
+                  if repeated(phrase) and heard_in_order(said, [phrase, phrase])]
+    behind = []
+    if passed and keeps_up:
+        after = said_after(phrases, mark, sent)
+        # Keeping up: at most the move told at once before the last one, and nothing after it.
+        if not heard_in_order(after[-1:], wanted[-1:]) or len(after) > 2:
+            behind = after
+    passed = passed and not said_unwanted and not said_twice and not behind
+    print(("ok    " if passed else "FAIL  ") + what)
     print("      heard: " + " | ".join(said))
     if not passed:
         print("      wanted: " + " | ".join(wanted))
     if said_unwanted:
         print("      unwanted: " + " | ".join(said_unwanted))
+    if said_twice:
+        print("      twice: " + " | ".join(said_twice))
+    if behind:
+        print("      behind the keys, said after the last one: " + " | ".join(behind))
     return passed
 
 

@@ -8,6 +8,7 @@ moment a key was sent.
 """
 
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -29,6 +30,16 @@ def _speak_and_write_down(text, acss, interrupt):
 
 orca.speech._speak = _speak_and_write_down
 '''
+
+
+def major_version():
+    """The major version of the Orca on PATH, from its own --version line."""
+    said = subprocess.run(["orca", "--version"], check=True, capture_output=True, text=True,
+                          stdin=subprocess.DEVNULL).stdout
+    found = re.search(r"\b(\d+)\.\d+", said)
+    if not found:
+        raise SystemExit(f"orca --version gave no version: {said!r}")
+    return int(found.group(1))
 
 
 def run_alone():
