@@ -333,18 +333,12 @@ def wait_hidden(session, wid, timeout=10):
     return not session.viewable(wid)
 
 
-# KWin takes Alt+F4 from KDE's global shortcut service, which the session here does not run.
-WITHOUT_ALT_F4 = {"kwin_x11"}
-
-
 def check_same_window_every_showing(session, main):
     """Every way of closing only hides: each window is the same X window at every showing.
     Starts and ends with the focus in the year box."""
-    ways = [(way, close) for way, close in CLOSE_WAYS
-            if not (way == "Alt+F4" and WM in WITHOUT_ALT_F4)]
     for title, opening, button in WINDOWS:
         first = None
-        for way, close in ways:
+        for way, close in CLOSE_WAYS:
             opening(main)
             wid = find_window(title)
             if not check(wid is not None, f"{title}: opens before closing by {way}"):
