@@ -96,6 +96,12 @@ run_tests() {
 
 case "${1:-}" in
 run)
+    # Said before anything is installed or built, in place of the toolkit's hint about
+    # xcb-cursor0 when it finds no display.
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "$0: Wendrake needs a desktop session: neither DISPLAY nor WAYLAND_DISPLAY is set" >&2
+        exit 1
+    fi
     install_missing "${RUN_PACKAGES[@]}"
     build default wendrake
     exec build/app/wendrake
