@@ -3,9 +3,10 @@ compositor, typed on the compositor's own input path: a date and its answer, eac
 refusal, whose dialog closes by keyboard and gives the keyboard back to the main window, the
 help window and the about box.
 
-Run under tests/harness/with-session --atspi and --fake-input HELPER (KWin) or --mutter:
+Run under tests/harness/with-session --atspi and --fake-input FOLDER/kwin_fake_keys (KWin) or
+--mutter:
     pytest test_wayland_keyboard.py --program PROGRAM --compositor kwin_wayland|mutter
-        [--fake-keys HELPER]"""
+        --helpers FOLDER"""
 
 import os
 
@@ -22,13 +23,13 @@ YEAR_BOX = "Enter a Year between 1901 and 2099"
 @pytest.fixture(scope="module")
 def keys(request):
     typist = keyboard(request.config.getoption("--compositor"),
-                      request.config.getoption("--fake-keys"))
+                      request.config.getoption("--helpers"))
     yield typist
     typist.close()
 
 
 @pytest.fixture
-def program(request):
+def program(request, keys):
     """The program started afresh, its main window active with the focus on the month list."""
     env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     started = Program([request.config.getoption("--program")], env)
@@ -99,14 +100,29 @@ def test_refusal_gives_the_keyboard_back(program, keys, refusal):
     wait_for_answer(program, answer)
 
 
-# The help window by its access key, the about box from the Help menu (Alt, alone, reaches
-# the menu bar; E opens Help, A chooses About): each closes by Enter on its OK button and
-# gives the keyboard back to the month list.
-@pytest.mark.parametrize("opening,title", [(["alt+h"], "What do I do?"),
-                                           (["Alt_L", "e", "a"], "About Wendrake")],
-                         ids=["help", "about"])
+# Qt 6.4's accessibility bridge holds each key press until the accessibility registry has
+# passed it to the screen reader's listeners, and then posts it again; a shortcut acts at
+# once. Alt+E typed as one burst opens the Help menu before the held Alt press comes back,
+# and the menu takes that Alt press as the key that closes it.
+ABOUT_CLOSES_AT_ONCE = pytest.mark.xfail(
+    strict=True, reason="Qt's accessibility bridge posts the held Alt press into the Help menu")
+
+
+# The help window by its access key, the about box from the Help menu (Alt+E, then A): each
+# closes by Enter on its OK button and gives the keyboard back to the month list.
+@pytest.mark.parametrize("opening,title", [
+    (["alt+h"], "What do I do?"),
+    pytest.param(["alt+e", "a"], "About Wendrake", marks=ABOUT_CLOSES_AT_ONCE)],
+    ids=["help", "about"])
 def test_window_opens_and_gives_the_keyboard_back(program, keys, opening, title):
     keys.type(*opening)
+    # The keys went to the main window instead when its month list has a month chosen
+    # (A chooses April there).
+    landed = program.wait_for(
+        lambda: program.focus_in(title, BUTTON, "OK") or program.inputs()[0],
+        f"{title!r} with the focus on its OK button")
+    assert not isinstance(landed, str), f"{title!r} did not open; the main window took " \
+        f"the keys and chose {landed}"
     close_dialog_by_keyboard(program, keys, title)
     program.wait_for_focus(MAIN_TITLE, LIST, MONTH_LIST)
     keys.type(*date_keys(1, 1, "1995"))

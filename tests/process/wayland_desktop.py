@@ -69,7 +69,7 @@ class MutterKeyboard:
 
     SERVICE = "org.gnome.Mutter.RemoteDesktop"
 
-    def __init__(self):
+    def __init__(self, await_keyboard):
         address = Gio.dbus_address_get_for_bus_sync(Gio.BusType.SESSION, None)
         self.bus = Gio.DBusConnection.new_for_address_sync(
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
@@ -77,6 +77,11 @@ class MutterKeyboard:
         self.session = self.call("/org/gnome/Mutter/RemoteDesktop", self.SERVICE,
                                  "CreateSession", None, "(o)")[0]
         self.call(self.session, self.SERVICE + ".Session", "Start")
+        # mutter makes the session's virtual keyboard, the seat's only one, at its first key,
+        # which no client with a window could then get: a Shift, while no program runs. Then
+        # the seat has a keyboard for every program started from here on.
+        self.type("Shift_L")
+        subprocess.run([await_keyboard], check=True, timeout=120)
 
     def call(self, path, interface, method, arguments=None, reply=None):
         result = self.bus.call_sync(self.SERVICE, path, interface, method, arguments,
@@ -85,19 +90,30 @@ class MutterKeyboard:
         return result.unpack() if result else None
 
     def type(self, *keys):
-        """Sends the keys in one burst; each call returns when mutter has taken that event."""
-        for key in keys:
-            for code, pressed in key_events(key):
-                self.call(self.session, self.SERVICE + ".Session", "NotifyKeyboardKeycode",
-                          GLib.Variant("(ub)", (code, pressed)))
+        """Sends the keys in one burst, every call before the first answer, and returns when
+        mutter has taken them all."""
+        answers = []
+        events = [event for key in keys for event in key_events(key)]
+        for code, pressed in events:
+            self.bus.call(self.SERVICE, self.session, self.SERVICE + ".Session",
+                          "NotifyKeyboardKeycode", GLib.Variant("(ub)", (code, pressed)), None,
+                          Gio.DBusCallFlags.NONE, -1, None,
+                          lambda bus, result: answers.append(bus.call_finish(result)))
+        context = GLib.MainContext.default()
+        while len(answers) < len(events):
+            context.iteration(True)
 
     def close(self):
         self.call(self.session, self.SERVICE + ".Session", "Stop")
         self.bus.close_sync(None)
 
 
-def keyboard(compositor, helper=None):
-    return KWinKeyboard(helper) if compositor == "kwin_wayland" else MutterKeyboard()
+def keyboard(compositor, helpers):
+    """The keyboard of that compositor; helpers: the directory of kwin_fake_keys and
+    await_seat_keyboard."""
+    if compositor == "kwin_wayland":
+        return KWinKeyboard(f"{helpers}/kwin_fake_keys")
+    return MutterKeyboard(f"{helpers}/await_seat_keyboard")
 
 
 def states(accessible):
