@@ -32,8 +32,8 @@ void onGlobal(void* data, wl_registry* registry, std::uint32_t name, const char*
         return;
     globals->offeredVersion = version;
     if (version >= kKeyboardVersion)
-        globals->fakeInput = static_cast<org_kde_kwin_fake_input*>(wl_registry_bind(
-            registry, name, &org_kde_kwin_fake_input_interface, kKeyboardVersion));
+        globals->fakeInput = static_cast<org_kde_kwin_fake_input*>(
+            wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, kKeyboardVersion));
 }
 
 void onGlobalRemove(void*, wl_registry*, std::uint32_t) {}
@@ -77,10 +77,11 @@ int main() {
         while (keys >> key) {
             if (key.size() < 2 || (key[0] != '+' && key[0] != '-'))
                 return fail("not a key: " + key);
-            const auto code = static_cast<std::uint32_t>(std::strtoul(key.c_str() + 1, nullptr, 10));
-            org_kde_kwin_fake_input_keyboard_key(
-                globals.fakeInput, code,
-                key[0] == '+' ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+            const auto code =
+                static_cast<std::uint32_t>(std::strtoul(key.c_str() + 1, nullptr, 10));
+            org_kde_kwin_fake_input_keyboard_key(globals.fakeInput, code,
+                                                 key[0] == '+' ? WL_KEYBOARD_KEY_STATE_PRESSED
+                                                               : WL_KEYBOARD_KEY_STATE_RELEASED);
         }
         if (wl_display_roundtrip(display) < 0)
             return fail("the compositor closed the connection");

@@ -243,8 +243,8 @@ class Program:
         return focused
 
     def wait_for_focus(self, title, role, name=None):
-        return self.wait_for(lambda: self.focus_in(title, role, name),
-                             f"the focus on the {Atspi.role_get_name(role)} {name or ''} in {title!r}")
+        what = f"the focus on the {Atspi.role_get_name(role)} {name or ''} in {title!r}"
+        return self.wait_for(lambda: self.focus_in(title, role, name), what)
 
     def find(self, title, role, name=None):
         """The first object of that role (and name) in the window of that title."""
