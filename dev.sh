@@ -31,7 +31,10 @@ RUN_PACKAGES=(
 # valgrind for the memory check; a PulseAudio server, pactl and xkbevd for the check that
 # each refusal sounds once; KDE's, Xfce's and GNOME's (metacity) window managers for the
 # checks under them, KDE's with its own Breeze frame; GTK's platform theme, the Adwaita style
-# and qt6ct for the contrast checks under dark and high-contrast palettes.
+# and qt6ct for the contrast checks under dark and high-contrast palettes; the Wayland
+# desktops' compositors, KDE's KWin and GNOME's mutter, with pytest and pyatspi for the
+# keyboard checks under them and KDE's fake-input protocol and the Wayland client library
+# for their typing helpers.
 TEST_PACKAGES=(
     xvfb xdotool x11-utils openbox wmctrl python3-xlib
     dbus dbus-bin at-spi2-core orca procps
@@ -43,6 +46,7 @@ TEST_PACKAGES=(
     pulseaudio pulseaudio-utils x11-xkb-utils
     kwin-x11 kwin-style-breeze xfwm4 metacity
     qt6-gtk-platformtheme adwaita-qt6 qt6ct
+    kwin-wayland mutter python3-pytest python3-pyatspi plasma-wayland-protocols libwayland-dev
 )
 
 # Installs those of the given packages that are missing: as root directly, otherwise

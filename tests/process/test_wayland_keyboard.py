@@ -1,0 +1,136 @@
+"""The keyboard path of the real program as a native Wayland client under a desktop's
+compositor, typed on the compositor's own input path: a date and its answer, each kind of
+refusal, whose dialog closes by keyboard and gives the keyboard back to the main window, the
+help window and the about box.
+
+Run under tests/harness/with-session --atspi and --fake-input FOLDER/kwin_fake_keys (KWin) or
+--mutter:
+    pytest test_wayland_keyboard.py --program PROGRAM --compositor kwin_wayland|mutter
+        --helpers FOLDER"""
+
+import os
+
+import pyatspi
+import pytest
+
+from wayland_desktop import MAIN_TITLE, Program, keyboard
+
+LIST, TEXT, BUTTON = pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON
+MONTH_LIST, DATE_LIST = "Select a Month", "Select a Date"
+YEAR_BOX = "Enter a Year between 1901 and 2099"
+
+
+@pytest.fixture(scope="module")
+def keys(request):
+    typist = keyboard(request.config.getoption("--compositor"),
+                      request.config.getoption("--helpers"))
+    yield typist
+    typist.close()
+
+
+@pytest.fixture
+def program(request, keys):
+    """The program started afresh, its main window active with the focus on the month list."""
+    env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    started = Program([request.config.getoption("--program")], env)
+    try:
+        started.wait_for_focus(MAIN_TITLE, LIST, MONTH_LIST)
+        yield started
+    finally:
+        started.end()
+
+
+def date_keys(month, day, year):
+    """From the month list: the month and the day chosen with the arrow keys, the year typed
+    over the year box's text, and Enter."""
+    return (["Home"] + ["Down"] * (month - 1) + ["Tab", "Home"] + ["Down"] * (day - 1) +
+            ["Tab", "ctrl+a"] + list(year) + ["Return"])
+
+
+def wait_for_answer(program, sentence):
+    return program.wait_for(lambda: program.answer() == sentence, f"the answer {sentence!r}")
+
+
+def close_dialog_by_keyboard(program, keys, title, button="OK"):
+    """Waits for the dialog to open with the focus on its button, as a user waits to see it,
+    and presses Enter there; it closes."""
+    program.wait_for_focus(title, BUTTON, button)
+    keys.type("Return")
+    program.wait_for(lambda: program.window(title) is None, f"{title!r} to close")
+
+
+def test_a_date_typed_gets_its_answer(program, keys):
+    keys.type(*date_keys(2, 29, "2000"))
+    wait_for_answer(program, "Was/is/will be a Tuesday.")
+    # The keys reach the main window one after the other: a second date typed at once.
+    keys.type("shift+Tab", "shift+Tab", *date_keys(12, 31, "2099"))
+    wait_for_answer(program, "Was/is/will be a Thursday.")
+
+
+# Each refusal: the date typed from the month list, its dialog, the control that has the
+# focus once Enter has closed it, the keys that then mend the date there, and the answer.
+REFUSALS = {
+    "missing input": (["Return"], "You forgot something", (LIST, MONTH_LIST),
+                      date_keys(5, 3, "1999"), "Was/is/will be a Monday."),
+    "year out of range": (date_keys(5, 4, "1800"), "Year Out of Range", (TEXT, YEAR_BOX),
+                          ["1", "9", "9", "9", "Return"], "Was/is/will be a Tuesday."),
+    "31 in a 30-day month": (date_keys(4, 31, "2000"), "Some months have only 30 days",
+                             (TEXT, YEAR_BOX), ["shift+Tab", "Up", "Return"],
+                             "Was/is/will be a Sunday."),
+    "February too long": (date_keys(2, 30, "2000"), "February is a short month",
+                          (TEXT, YEAR_BOX), ["shift+Tab", "Up", "Return"],
+                          "Was/is/will be a Tuesday."),
+    "letters in the year": (date_keys(5, 3, "abc"), "Save keystrokss", (TEXT, YEAR_BOX),
+                            ["2", "0", "9", "9", "shift+Tab", "shift+Tab", "End", "Tab",
+                             "End", "Return"],
+                            "Was/is/will be a Thursday."),
+}
+
+
+@pytest.mark.parametrize("refusal", REFUSALS)
+def test_refusal_gives_the_keyboard_back(program, keys, refusal):
+    typed, title, (role, name), mending, answer = REFUSALS[refusal]
+    keys.type(*typed)
+    close_dialog_by_keyboard(program, keys, title)
+    program.wait_for_focus(MAIN_TITLE, role, name)
+    if refusal == "letters in the year":
+        assert program.inputs() == (None, None, ""), "the inputs are cleared"
+    assert program.answer() == ""
+    keys.type(*mending)
+    wait_for_answer(program, answer)
+
+
+# Qt 6.4's accessibility bridge holds each key press until the accessibility registry has
+# passed it to the screen reader's listeners, and then posts it again; a shortcut acts at
+# once. Alt+E typed as one burst opens the Help menu before the held Alt press comes back,
+# and the menu takes that Alt press as the key that closes it. KWin hands the burst to the
+# program at once: there the menu always closes, and the check must fail until the program
+# copes. mutter hands it over in pieces, and the registry's answer may come back between
+# them: there the outcome is the race's.
+def about_closes_at_once(compositor):
+    return pytest.mark.xfail(
+        strict=compositor == "kwin_wayland",
+        reason="Qt's accessibility bridge posts the held Alt press into the Help menu")
+
+
+# The help window by its access key, the about box from the Help menu (Alt+E, then A): each
+# closes by Enter on its OK button and gives the keyboard back to the month list.
+@pytest.mark.parametrize("opening,title", [
+    (["alt+h"], "What do I do?"),
+    (["alt+e", "a"], "About Wendrake")],
+    ids=["help", "about"])
+def test_window_opens_and_gives_the_keyboard_back(request, program, keys, opening, title):
+    if title == "About Wendrake":
+        request.applymarker(about_closes_at_once(request.config.getoption("--compositor")))
+    keys.type(*opening)
+    # The keys went to the main window instead when its month list has a month chosen
+    # (A chooses April there).
+    landed = program.wait_for(
+        lambda: program.focus_in(title, BUTTON, "OK") or program.inputs()[0],
+        f"{title!r} with the focus on its OK button")
+    assert not isinstance(landed, str), f"{title!r} did not open; the main window took " \
+        f"the keys and chose {landed}"
+    close_dialog_by_keyboard(program, keys, title)
+    program.wait_for_focus(MAIN_TITLE, LIST, MONTH_LIST)
+    keys.type(*date_keys(1, 1, "1995"))
+    wait_for_answer(program, "Was/is/will be a Sunday.")
