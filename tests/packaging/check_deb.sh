@@ -8,6 +8,8 @@ source=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 id=io.github.wendrake.Wendrake
+# shellcheck source=tests/packaging/appstream.sh
+. "$(dirname "$0")/appstream.sh"
 
 # dpkg-buildpackage builds inside the tree and writes to its parent: copy the files of the
 # checkout (uncommitted changes included), not the build folders.
@@ -39,8 +41,10 @@ ls "$work"/wendrake-dbgsym_*.deb >/dev/null
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names() { sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$1"; }
+# Debian 13 renamed the libraries whose interface has a time_t in it (libqt6core6t64).
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
-    names "$depends" | grep -qx "$package" || { echo "no dependency on $package" >&2; exit 1; }
+    names "$depends" | grep -Eqx "$package(t64)?" ||
+        { echo "no dependency on $package" >&2; exit 1; }
 done
 # The program opens libcanberra itself when it first beeps and beeps without it.
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -64,12 +68,26 @@ if dpkg-deb -f "$deb" Description | grep ';' >&2; then
     exit 1
 fi
 
-# Every tag counts, pedantic and experimental ones too. (On stderr lintian warns that it
-# runs as root, as CI does.)
+# The installed tree's metainfo, as lintian validates it below.
+mkdir "$work/tree"
+dpkg-deb -x "$deb" "$work/tree"
+appstream_valid validate-tree "$work/tree" >/dev/null
+
+# Every tag counts, pedantic and experimental ones too, but lintian's report of the one
+# AppStream warning that appstream_valid lets through (a new appstreamcli warns that the
+# project has no homepage). (On stderr lintian warns that it runs as root, as CI does.)
 fail_on=error,warning,info,pedantic,experimental,override
 lintian=(lintian --pedantic --display-info --display-experimental --tag-display-limit 0
          --fail-on "$fail_on")
-if ! tags=$("${lintian[@]}" "$changes" 2>"$work/lintian.err") || [ -n "$tags" ]; then
+status=0
+tags=$("${lintian[@]}" "$changes" 2>"$work/lintian.err") || status=$?
+homepage='W: wendrake: appstream-metadata-validation-failed'
+if grep -q "^$homepage" <<<"$tags"; then
+    echo "lintian: $homepage (the missing homepage only, as validated above)" >&2
+    tags=$(grep -v "^$homepage" <<<"$tags" || true)
+    [ -n "$tags" ] || status=0
+fi
+if [ "$status" -ne 0 ] || [ -n "$tags" ]; then
     echo "lintian on $(basename "$changes"):" >&2
     printf '%s\n' "$tags" >&2
     grep -v 'running with root privileges' "$work/lintian.err" >&2 || true
