@@ -73,18 +73,23 @@ mkdir "$work/tree"
 dpkg-deb -x "$deb" "$work/tree"
 appstream_valid validate-tree "$work/tree" >/dev/null
 
-# Every tag counts, pedantic and experimental ones too, but lintian's report of the one
-# AppStream warning that appstream_valid lets through (a new appstreamcli warns that the
-# project has no homepage). (On stderr lintian warns that it runs as root, as CI does.)
+# Every tag counts, pedantic and experimental ones too, but two that only an older or a newer
+# lintian gives and that say nothing about the package. Debian 12's lintian knows policy up to
+# 4.6.2 and calls the Standards-Version that Debian 13's lintian checks (4.7.2) too new; Debian
+# 13's reports the one AppStream warning that appstream_valid lets through above (the project
+# has no homepage). Each is printed when let through. (On stderr lintian warns that it runs
+# as root, as CI does.)
 fail_on=error,warning,info,pedantic,experimental,override
 lintian=(lintian --pedantic --display-info --display-experimental --tag-display-limit 0
          --fail-on "$fail_on")
 status=0
 tags=$("${lintian[@]}" "$changes" 2>"$work/lintian.err") || status=$?
-homepage='W: wendrake: appstream-metadata-validation-failed'
-if grep -q "^$homepage" <<<"$tags"; then
-    echo "lintian: $homepage (the missing homepage only, as validated above)" >&2
-    tags=$(grep -v "^$homepage" <<<"$tags" || true)
+standards=$(sed -n 's/^Standards-Version: //p' "$source/debian/control")
+let_through="^W: wendrake source: newer-standards-version ${standards//./\\.} \\(current is [0-9.]+\\)\$"
+let_through+="|^W: wendrake: appstream-metadata-validation-failed( |$)"
+if grep -Eq "$let_through" <<<"$tags"; then
+    grep -E "$let_through" <<<"$tags" | sed 's/^/let through: /' >&2
+    tags=$(grep -Ev "$let_through" <<<"$tags" || true)
     [ -n "$tags" ] || status=0
 fi
 if [ "$status" -ne 0 ] || [ -n "$tags" ]; then
