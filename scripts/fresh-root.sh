@@ -75,7 +75,8 @@ processes_in_roots() {
 # below them.
 clean_up() {
     local status=$?
-    [ ${#runners[@]} -eq 0 ] || kill "${runners[@]}" 2>/dev/null || true
+    # unshare ignores TERM while it waits; KILL ends it and so its namespace.
+    [ ${#runners[@]} -eq 0 ] || kill -KILL "${runners[@]}" 2>/dev/null || true
     for signal in TERM KILL; do
         local pids
         mapfile -t pids < <(processes_in_roots)
@@ -202,7 +203,8 @@ show_main_window() {
     done
     xwininfo -name "$title" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
         END { print "fresh-root: the main window maps, " w "x" h }'
-    kill "$program"
+    # The program is the process namespace's first process, which ignores TERM from here.
+    kill -KILL "$program"
     wait "$program" || true
     # The build prints no warning (the default preset does not make them errors).
     if grep -E 'warning:' "$base/run.log" >&2; then
