@@ -245,8 +245,12 @@ echo "fresh-root: two builds, bit for bit the same, in $((SECONDS - step)) s"
 packages=$base/build/root/reprotest/control/source-root
 dsc=$(ls "$base"/build/root/wendrake_*.dsc)
 
+# Debian 13's debconf (dpkg-preconfigure) leaves its folder for the packages' config scripts,
+# /var/cache/debconf/tmp.ci/, in place, which Debian 13's piuparts ignores and Debian 12's
+# does not know of.
 step=$SECONDS
 piuparts --basetgz="$base/root.tar.gz" --distribution="$release" "${piuparts_mirrors[@]}" \
+    --ignore=/var/cache/debconf/tmp.ci/ \
     --tmpdir="$base" "$packages"/wendrake_*_amd64.deb >"$base/piuparts.log" 2>&1 ||
     { tail -n 60 "$base/piuparts.log" >&2; exit 1; }
 grep -E 'INFO: PASS' "$base/piuparts.log" | sed 's/^.*INFO: /piuparts: /'
