@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds, runs and tests Wendrake on Debian 12.
+# Sets up, builds, runs and tests Wendrake on Debian 12 or 13, as root or as a user with sudo.
 #   ./dev.sh run        install what building needs, build the program, start it
 #   ./dev.sh check      the same, then the logic and widget tests (a few seconds)
 #   ./dev.sh test       install what every test needs too, build as CI does, run every test
@@ -9,68 +9,34 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Building and running: compiler, CMake, Qt 6 Widgets, the font that stands in for the
-# windows' fonts, the alert sound (libcanberra with its PulseAudio backend and the
-# freedesktop sound theme's "bell"), and libxcb for the X input extension's event code.
-RUN_PACKAGES=(
-    g++ make cmake pkg-config
-    qt6-base-dev libgl-dev
-    fonts-liberation2
-    libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-    libxcb1-dev
-)
-# The tests add: Xvfb, xdotool and the X utilities for the checks on a real X server, with
-# openbox as a real window manager, and wmctrl and python3-xlib for the checks and the
-# monkey under it; the session and accessibility buses, the screen reader Orca and pgrep
-# for the check of what Orca says; the launcher and AppStream validators; Weston and the Qt
-# Wayland plugin for the checks under a compositor; the Debian package tools
-# (dpkg-buildpackage, debhelper, file, lintian) for the package, and mmdebstrap, piuparts,
-# autopkgtest and reprotest (with faketime and locales-all for its time and locale
-# variations) for CI's checks of the README's commands and the package on fresh Debian
-# roots; clang's libFuzzer for the fuzz run, clang-format for CI's format check and
-# valgrind for the memory check; a PulseAudio server, pactl and xkbevd for the check that
-# each refusal sounds once; KDE's, Xfce's and GNOME's (metacity) window managers for the
-# checks under them, KDE's with its own Breeze frame; GTK's platform theme, the Adwaita style
-# and qt6ct for the contrast checks under dark and high-contrast palettes; the Wayland
-# desktops' compositors, KDE's KWin and GNOME's mutter, with pytest and pyatspi for the
-# keyboard checks under them and KDE's fake-input protocol and the Wayland client library
-# for their typing helpers.
-TEST_PACKAGES=(
-    xvfb xdotool x11-utils openbox wmctrl python3-xlib
-    dbus dbus-bin at-spi2-core orca procps
-    weston qt6-wayland
-    desktop-file-utils appstream
-    build-essential dpkg-dev debhelper file lintian man-db mmdebstrap
-    piuparts autopkgtest reprotest faketime locales-all
-    clang clang-format libclang-rt-14-dev valgrind
-    pulseaudio pulseaudio-utils x11-xkb-utils
-    kwin-x11 kwin-style-breeze xfwm4 metacity
-    qt6-gtk-platformtheme adwaita-qt6 qt6ct
-    kwin-wayland mutter python3-pytest python3-pyatspi plasma-wayland-protocols libwayland-dev
-)
-
-# Installs those of the given packages that are missing: as root directly, otherwise
-# through sudo; without sudo it says in one line what to install.
-install_missing() {
-    local missing=()
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$package")
-    done
-    [ ${#missing[@]} -gt 0 ] || return 0
+# What each command needs is debian/control's Build-Depends, the one list for Debian 12 and
+# 13: `run` and `check` take the package's own and the desktop's (build profile
+# pkg.wendrake.desktop), `test` and the rest also CI's (pkg.wendrake.ci). apt-get build-dep
+# adds build-essential. A simulation first, which needs no root, so that nothing is asked
+# for when everything is there; then apt-get as root directly, otherwise through sudo, and
+# without sudo it says in one line what to run.
+install_build_deps() {
+    local profiles=$1 apt=(apt-get build-dep --build-profiles="$1" ./)
+    local plan
+    # Without package lists (a fresh root) the simulation fails: then install too.
+    if plan=$("${apt[@]}" --simulate 2>/dev/null) && ! grep -q '^Inst ' <<<"$plan"; then
+        return 0
+    fi
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "$0: missing Debian packages; as root, run: apt-get install ${missing[*]}" >&2
+            echo "$0: missing Debian packages; as root, run: ${apt[*]}" >&2
             exit 1
         fi
         as_root=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
+    echo "Installing what debian/control's Build-Depends name for build profile $profiles"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        "${apt[@]}" --yes --quiet=2 --no-install-recommends
 }
+desktop=pkg.wendrake.desktop
+ci=pkg.wendrake.desktop,pkg.wendrake.ci
 
 # The presets name the build folders: build/, build-ci/ and build-sanitize/.
 build() { # configure preset, then any targets
@@ -106,27 +72,27 @@ run)
         echo "$0: Wendrake needs a desktop session: neither DISPLAY nor WAYLAND_DISPLAY is set" >&2
         exit 1
     fi
-    install_missing "${RUN_PACKAGES[@]}"
+    install_build_deps "$desktop"
     build default wendrake
     exec build/app/wendrake
     ;;
 check)
-    install_missing "${RUN_PACKAGES[@]}"
+    install_build_deps "$desktop"
     build default
     run_tests --preset quick
     ;;
 test)
-    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_build_deps "$ci"
     build ci
     run_tests --preset ci
     ;;
 sanitize)
-    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_build_deps "$ci"
     build sanitize
     run_tests --preset sanitize
     ;;
 memcheck)
-    install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    install_build_deps "$ci"
     build ci
     # The dashboard mode that runs valgrind has no preset: the build folder is named.
     run_tests --test-dir build-ci -T memcheck --label-regex 'unit|widgets|memcheck' \

@@ -1,28 +1,67 @@
 #!/usr/bin/env bash
-# The README's commands and the Debian package on new, minimal Debian 12 roots, as CI runs
-# them. One mmdebstrap tarball (minbase with git and ca-certificates, from the archive this
-# machine's apt sources name) makes every root:
-#   1. a build root, into which the commit under test is cloned: `./dev.sh run` there, as
-#      root with only HOME, LANG, PATH and DISPLAY set, must show the main window on an X
-#      server that tests/harness/with-session starts here (the root shares this machine's
-#      abstract sockets); then `./dev.sh test`;
-#   2. there, the source package, and reprotest builds the binary package from it twice,
-#      varying build path, time, locale and more, and fails on any difference;
-#   3. piuparts installs and purges that package on a root from the tarball;
-#   4. autopkgtest runs the package's tests on another root from the tarball.
-# Everything is unmounted and deleted afterwards, also on failure.
-#   scripts/fresh-root.sh [CHECKOUT]   (as root; CHECKOUT defaults to this one, at HEAD)
+# The README's commands and the Debian package on new, minimal Debian roots, as CI runs them,
+# for Debian 13 (trixie) and Debian 12 (bookworm) side by side, each line of output marked
+# with its release. For each release, mmdebstrap makes two tarballs from Debian's archive
+# (the sites this machine's apt sources name): minbase with git and ca-certificates, and the
+# same with sudo and an ordinary account, "person", that may use it. Then:
+#   1. a build root from the first, into which the commit under test is cloned: `./dev.sh
+#      run` there, as root with only HOME, LANG, PATH and DISPLAY set, must show the main
+#      window on an X server that tests/harness/with-session starts here (the root shares
+#      this machine's abstract sockets); then `./dev.sh test`;
+#   2. a root from the second: `./dev.sh test` as person, which installs through sudo;
+#   3. in the build root, the source package, and reprotest builds the binary package from
+#      it twice, varying build path, time, locale and more, and fails on any difference;
+#   4. piuparts installs and purges that package on a root from the first tarball;
+#   5. autopkgtest runs the package's tests on another root from it.
+# The roots of 1 and 2 are entered with pivot_root, not chroot, so that unprivileged user
+# namespaces work in them as on a machine. Everything is unmounted and deleted afterwards,
+# also on failure.
+#   scripts/fresh-root.sh [--release trixie|bookworm]... [CHECKOUT]
+#     (as root; both releases unless named; CHECKOUT defaults to this one, at HEAD)
 # Needs mmdebstrap, piuparts, autopkgtest, Xvfb and x11-utils here (`./dev.sh test`).
 set -euo pipefail
+releases=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --release) releases+=("$2"); shift 2 ;;
+    -*) echo "usage: $0 [--release trixie|bookworm]... [CHECKOUT]" >&2; exit 2 ;;
+    *) break ;;
+    esac
+done
 checkout=$(cd "${1:-$(dirname "$0")/..}" && pwd)
+[ "$(id -u)" -eq 0 ] || { echo "$0: needs root (mmdebstrap, mount, pivot_root)" >&2; exit 1; }
+[ ${#releases[@]} -gt 0 ] || releases=(trixie bookworm)
+
+# Several releases: one run of this script for each, at the same time, each line marked.
+if [ ${#releases[@]} -gt 1 ]; then
+    runs=()
+    for release in "${releases[@]}"; do
+        "$0" --release "$release" "$checkout" > >(sed -u "s/^/[$release] /") 2>&1 &
+        runs+=($!)
+    done
+    trap 'kill "${runs[@]}" 2>/dev/null || true' INT TERM
+    failed=()
+    for i in "${!runs[@]}"; do
+        wait "${runs[i]}" || failed+=("${releases[i]}")
+    done
+    wait # for the markers' last lines
+    [ ${#failed[@]} -eq 0 ] || { echo "fresh-root: failed on ${failed[*]}" >&2; exit 1; }
+    echo "fresh-root: passed on ${releases[*]}"
+    exit 0
+fi
+
+release=${releases[0]}
+case "$release" in
+bookworm) number=12 ;;
+trixie) number=13 ;;
+*) echo "$0: unknown release $release" >&2; exit 2 ;;
+esac
 commit=$(git -C "$checkout" rev-parse HEAD)
 title="Brisklane's Wendrake"
-[ "$(id -u)" -eq 0 ] || { echo "$0: needs root (mmdebstrap, mount, chroot)" >&2; exit 1; }
+base=$(mktemp -d "${TMPDIR:-/var/tmp}/wendrake-fresh-root-$release.XXXXXX")
+mounts=() runners=()
 
-base=$(mktemp -d "${TMPDIR:-/var/tmp}/wendrake-fresh-root.XXXXXX")
-mounts=()
-
-# The processes still running in the roots, by process id.
+# The processes still running in the roots entered with chroot, by process id.
 processes_in_roots() {
     for proc in /proc/[0-9]*; do
         case "$(readlink "$proc/root" 2>/dev/null)" in
@@ -31,10 +70,13 @@ processes_in_roots() {
     done
 }
 
-# Ends what still runs in the roots, unmounts in reverse order and deletes the roots, but
-# never while anything is still mounted below them.
+# Ends what still runs in the roots (a root entered with pivot_root ends with its runner),
+# unmounts in reverse order and deletes the roots, but never while anything is still mounted
+# below them.
 clean_up() {
     local status=$?
+    # unshare ignores TERM while it waits; KILL ends it and so its namespace.
+    [ ${#runners[@]} -eq 0 ] || kill -KILL "${runners[@]}" 2>/dev/null || true
     for signal in TERM KILL; do
         local pids
         mapfile -t pids < <(processes_in_roots)
@@ -55,13 +97,12 @@ clean_up() {
 trap clean_up EXIT
 trap 'exit 130' INT TERM
 
-# A root from the tarball, with this machine's /proc, /sys and /dev and a /tmp of its own.
-# The root is a mount point of its own, as a machine's root is, so that a check inside can
-# make a mount namespace (unshare --mount makes "/" private there first).
-make_root() {
+# A root from a tarball, with this machine's /proc, /sys and /dev and a /tmp of its own. The
+# root is a mount point of its own, as a machine's root is, which pivot_root needs.
+make_root() { # name tarball
     local root=$base/$1
     mkdir "$root"
-    tar -C "$root" -xzf "$base/root.tar.gz"
+    tar -C "$root" -xzf "$base/$2"
     mount --bind "$root" "$root"
     mounts+=("$root")
     for dir in /proc /sys /dev /dev/pts; do
@@ -72,47 +113,83 @@ make_root() {
     mounts+=("$root/tmp")
 }
 
-# Runs a command in the root, as on a machine of its own: with a clean environment and in a
-# process namespace of its own, so that it sees none of the processes running here (such as
-# a user's screen reader). Ending the runner ends everything in it.
-in_root() {
+# Becomes a command in the root, run as on a machine of its own: in a mount namespace whose
+# root is the root's (pivot_root, this machine's tree detached below it), with a clean
+# environment, and in a process namespace of its own, so that it sees none of the processes
+# running here (such as a user's screen reader). Ending it ends everything in it.
+enter_root() { # root command...
     local root=$1
     shift
-    unshare --pid --fork --kill-child --mount-proc="$root/proc" \
-        chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+    # shellcheck disable=SC2016 # expanded by the shells in the root
+    exec unshare --mount --pid --fork --kill-child --mount-proc="$root/proc" -- /bin/sh -euc '
+        cd "$1"
+        shift
+        pivot_root . mnt
+        exec /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            /bin/sh -euc "umount --lazy /mnt && cd / && exec env \"\$@\"" in-root "$@"' \
+        pivot "$root" "$@"
+}
+# The same, waited for, and ended by clean_up if this script ends first.
+in_root() { # root command...
+    enter_root "$@" &
+    runners+=($!)
+    wait $!
+}
+# The same as the ordinary account, with its own environment.
+as_person() { # root command...
+    local root=$1
+    shift
+    in_root "$root" setpriv --reuid=person --regid=person --init-groups \
+        env HOME=/home/person USER=person LOGNAME=person \
+        PATH=/usr/local/bin:/usr/bin:/bin "$@"
 }
 
-# The Debian suites apt uses here: bookworm, its updates and its security archive.
+# The release's suites at the sites apt uses here for Debian 12: the release, its updates
+# and its security archive.
 mirrors=()
 piuparts_mirrors=()
 while read -r site suite component; do
+    suite=$release${suite#bookworm}
     mirrors+=("deb $site $suite $component")
-    if [ "$suite" = bookworm ]; then
+    if [ "$suite" = "$release" ]; then
         piuparts_mirrors+=("--mirror=$site $component")
     else
         piuparts_mirrors+=("--extra-repo=deb $site $suite $component")
     fi
 done < <(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' \
     'Identifier: Packages' | grep -E '^[^ ]+ bookworm(-updates|-security)? main$' | sort -u)
-[ ${#mirrors[@]} -gt 0 ] || { echo "$0: no bookworm archive in the apt sources" >&2; exit 1; }
+[ ${#mirrors[@]} -gt 0 ] || { echo "$0: no Debian archive in the apt sources" >&2; exit 1; }
 
 start=$SECONDS
-mmdebstrap --quiet --variant=minbase --include=git,ca-certificates bookworm \
-    "$base/root.tar.gz" "${mirrors[@]}"
-make_root build
-echo "fresh-root: minimal Debian 12 root made in $((SECONDS - start)) s"
+mmdebstrap --quiet --variant=minbase --include=git,ca-certificates "$release" \
+    "$base/root.tar.gz" "${mirrors[@]}" &
+plain=$!
+# shellcheck disable=SC2016 # expanded by mmdebstrap's hooks
+mmdebstrap --quiet --variant=minbase --include=git,ca-certificates,sudo \
+    --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash --groups sudo person' \
+    --customize-hook='echo "person ALL=(ALL:ALL) NOPASSWD: ALL" >"$1/etc/sudoers.d/person"' \
+    "$release" "$base/person.tar.gz" "${mirrors[@]}"
+wait "$plain"
+make_root build root.tar.gz
+make_root person person.tar.gz
+echo "fresh-root: minimal Debian $number roots made in $((SECONDS - start)) s"
 
 # The commit itself is fetched too: a detached HEAD is on no branch that a clone copies.
-git clone --quiet --no-checkout "$checkout" "$base/build/root/wendrake"
-git -C "$base/build/root/wendrake" fetch --quiet "$checkout" "$commit"
-git -C "$base/build/root/wendrake" checkout --quiet --detach "$commit"
+clone() { # folder
+    git clone --quiet --no-checkout "$checkout" "$1"
+    git -C "$1" fetch --quiet "$checkout" "$commit"
+    git -C "$1" checkout --quiet --detach "$commit"
+}
+clone "$base/build/root/wendrake"
+clone "$base/person/home/person/wendrake"
+in_root "$base/person" chown -R person:person /home/person/wendrake
 
 # ./dev.sh run on the untouched root: it installs what it needs, builds and starts the
 # program, whose main window must then map on the X server of the session it runs in.
 show_main_window() {
     echo "fresh-root: ./dev.sh run on commit $commit, display $DISPLAY"
-    in_root "$base/build" "DISPLAY=$DISPLAY" /bin/sh -c 'cd /root/wendrake && exec ./dev.sh run' \
+    enter_root "$base/build" "DISPLAY=$DISPLAY" /bin/sh -c 'cd /root/wendrake && exec ./dev.sh run' \
         >"$base/run.log" 2>&1 &
     local program=$! waited=0
     until xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable'; do
@@ -126,19 +203,30 @@ show_main_window() {
     done
     xwininfo -name "$title" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
         END { print "fresh-root: the main window maps, " w "x" h }'
-    kill "$program"
+    # The program is the process namespace's first process, which ignores TERM from here.
+    kill -KILL "$program"
     wait "$program" || true
+    # The build prints no warning (the default preset does not make them errors).
+    if grep -E 'warning:' "$base/run.log" >&2; then
+        echo "fresh-root: ./dev.sh run built with warnings" >&2
+        return 1
+    fi
 }
-export -f show_main_window in_root
+export -f show_main_window enter_root
 export base commit title
 step=$SECONDS
 "$checkout/tests/harness/with-session" --x11 -- bash -c show_main_window
 echo "fresh-root: ./dev.sh run showed the main window in $((SECONDS - step)) s"
 
-echo "fresh-root: ./dev.sh test on commit $commit"
+echo "fresh-root: ./dev.sh test on commit $commit, as root"
 step=$SECONDS
 in_root "$base/build" /bin/sh -c 'cd /root/wendrake && ./dev.sh test'
-echo "fresh-root: ./dev.sh test passed in $((SECONDS - step)) s"
+echo "fresh-root: ./dev.sh test passed as root in $((SECONDS - step)) s"
+
+echo "fresh-root: ./dev.sh test on commit $commit, as person (sudo installs)"
+step=$SECONDS
+as_person "$base/person" /bin/sh -c 'cd ~/wendrake && ./dev.sh test'
+echo "fresh-root: ./dev.sh test passed as person in $((SECONDS - step)) s"
 
 # The source package, and the binary package built from it twice with reprotest's
 # variations but those of user, group, host and domain name (which need more privileges
@@ -157,8 +245,12 @@ echo "fresh-root: two builds, bit for bit the same, in $((SECONDS - step)) s"
 packages=$base/build/root/reprotest/control/source-root
 dsc=$(ls "$base"/build/root/wendrake_*.dsc)
 
+# Debian 13's debconf (dpkg-preconfigure) leaves its folder for the packages' config scripts,
+# /var/cache/debconf/tmp.ci/, in place, which Debian 13's piuparts ignores and Debian 12's
+# does not know of.
 step=$SECONDS
-piuparts --basetgz="$base/root.tar.gz" --distribution=bookworm "${piuparts_mirrors[@]}" \
+piuparts --basetgz="$base/root.tar.gz" --distribution="$release" "${piuparts_mirrors[@]}" \
+    --ignore=/var/cache/debconf/tmp.ci/ \
     --tmpdir="$base" "$packages"/wendrake_*_amd64.deb >"$base/piuparts.log" 2>&1 ||
     { tail -n 60 "$base/piuparts.log" >&2; exit 1; }
 grep -E 'INFO: PASS' "$base/piuparts.log" | sed 's/^.*INFO: /piuparts: /'
@@ -166,7 +258,7 @@ echo "fresh-root: piuparts passed in $((SECONDS - step)) s"
 
 # autopkgtest's exit status is 0 only when every test passed: a skipped test fails here.
 step=$SECONDS
-make_root autopkgtest
+make_root autopkgtest root.tar.gz
 status=0
 autopkgtest --apt-upgrade --output-dir "$base/autopkgtest-output" \
     "$packages"/wendrake_*_amd64.deb "$dsc" -- chroot "$base/autopkgtest" \
@@ -178,4 +270,4 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 echo "fresh-root: autopkgtest passed in $((SECONDS - step)) s"
-echo "fresh-root: all passed in $((SECONDS - start)) s"
+echo "fresh-root: all passed on Debian $number in $((SECONDS - start)) s"

@@ -8,6 +8,8 @@ source=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 id=io.github.wendrake.Wendrake
+# shellcheck source=tests/packaging/appstream.sh
+. "$(dirname "$0")/appstream.sh"
 
 # dpkg-buildpackage builds inside the tree and writes to its parent: copy the files of the
 # checkout (uncommitted changes included), not the build folders.
@@ -39,8 +41,10 @@ ls "$work"/wendrake-dbgsym_*.deb >/dev/null
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names() { sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$1"; }
+# Debian 13 renamed the libraries whose interface has a time_t in it (libqt6core6t64).
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
-    names "$depends" | grep -qx "$package" || { echo "no dependency on $package" >&2; exit 1; }
+    names "$depends" | grep -Eqx "$package(t64)?" ||
+        { echo "no dependency on $package" >&2; exit 1; }
 done
 # The program opens libcanberra itself when it first beeps and beeps without it.
 recommends=$(dpkg-deb -f "$deb" Recommends)
@@ -64,12 +68,31 @@ if dpkg-deb -f "$deb" Description | grep ';' >&2; then
     exit 1
 fi
 
-# Every tag counts, pedantic and experimental ones too. (On stderr lintian warns that it
-# runs as root, as CI does.)
+# The installed tree's metainfo, as lintian validates it below.
+mkdir "$work/tree"
+dpkg-deb -x "$deb" "$work/tree"
+appstream_valid validate-tree "$work/tree" >/dev/null
+
+# Every tag counts, pedantic and experimental ones too, but two that only an older or a newer
+# lintian gives and that say nothing about the package. Debian 12's lintian knows policy up to
+# 4.6.2 and calls the Standards-Version that Debian 13's lintian checks (4.7.2) too new; Debian
+# 13's reports the one AppStream warning that appstream_valid lets through above (the project
+# has no homepage). Each is printed when let through. (On stderr lintian warns that it runs
+# as root, as CI does.)
 fail_on=error,warning,info,pedantic,experimental,override
 lintian=(lintian --pedantic --display-info --display-experimental --tag-display-limit 0
          --fail-on "$fail_on")
-if ! tags=$("${lintian[@]}" "$changes" 2>"$work/lintian.err") || [ -n "$tags" ]; then
+status=0
+tags=$("${lintian[@]}" "$changes" 2>"$work/lintian.err") || status=$?
+standards=$(sed -n 's/^Standards-Version: //p' "$source/debian/control")
+let_through="^W: wendrake source: newer-standards-version ${standards//./\\.} \\(current is [0-9.]+\\)\$"
+let_through+="|^W: wendrake: appstream-metadata-validation-failed( |$)"
+if grep -Eq "$let_through" <<<"$tags"; then
+    grep -E "$let_through" <<<"$tags" | sed 's/^/let through: /' >&2
+    tags=$(grep -Ev "$let_through" <<<"$tags" || true)
+    [ -n "$tags" ] || status=0
+fi
+if [ "$status" -ne 0 ] || [ -n "$tags" ]; then
     echo "lintian on $(basename "$changes"):" >&2
     printf '%s\n' "$tags" >&2
     grep -v 'running with root privileges' "$work/lintian.err" >&2 || true

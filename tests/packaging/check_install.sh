@@ -6,6 +6,8 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 id=io.github.wendrake.Wendrake
+# shellcheck source=tests/packaging/appstream.sh
+. "$(dirname "$0")/appstream.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/wendrake share/man/man1/wendrake.1 share/applications/$id.desktop \
@@ -18,7 +20,7 @@ for size in 16 22 24 32 48 64 128 256; do
         { echo "missing the ${size}px icon" >&2; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+appstream_valid validate "$prefix/share/metainfo/$id.metainfo.xml"
 warnings=$(man --warnings -l "$prefix/share/man/man1/wendrake.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "the manual page: $warnings" >&2; exit 1; }
 echo "installed files present and valid"

@@ -31,8 +31,11 @@ without_development_name() {
         exec "$@" # not installed: nothing to hide
     fi
     folder=$(readlink -f "$(dirname "$dev")")
+    # An ordinary user gets the mount namespace in a user namespace of its own, as root in
+    # it: mapped to its own uid it would lose its capabilities at the next exec, and mount
+    # would refuse it.
     local namespace=(unshare --mount)
-    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-current-user --mount)
+    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount)
     mkdir "$scratch/libs"
     # shellcheck disable=SC2016 # expanded by the shell inside the namespace
     exec "${namespace[@]}" -- bash -euc '
