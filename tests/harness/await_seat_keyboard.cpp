@@ -3,6 +3,7 @@
 // sent before a client has its keyboard never reach that client.
 #include <wayland-client.h>
 
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 
