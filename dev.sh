@@ -20,8 +20,8 @@ RUN_PACKAGES=(
 )
 # The tests add: Xvfb, xdotool and the X utilities for the checks on a real X server, with
 # openbox as a real window manager, and wmctrl and python3-xlib for the checks and the
-# monkey under it; the session and accessibility buses, the screen reader Orca and pgrep
-# for the check of what Orca says; the launcher and AppStream validators; Weston and the Qt
+# monkey under it; the session and accessibility buses (gdbus waits for the latter), the
+# screen reader Orca and pgrep for the check of what Orca says; the launcher and AppStream validators; Weston and the Qt
 # Wayland plugin for the checks under a compositor; the Debian package tools
 # (dpkg-buildpackage, debhelper, file, lintian) for the package, and mmdebstrap, piuparts,
 # autopkgtest and reprotest (with faketime and locales-all for its time and locale
@@ -33,7 +33,7 @@ RUN_PACKAGES=(
 # contrast checks under dark and high-contrast palettes.
 TEST_PACKAGES=(
     xvfb xdotool x11-utils openbox wmctrl python3-xlib
-    dbus dbus-bin at-spi2-core orca procps
+    dbus dbus-bin libglib2.0-bin at-spi2-core orca procps
     weston qt6-wayland
     desktop-file-utils appstream
     build-essential dpkg-dev debhelper file lintian man-db mmdebstrap
