@@ -19,10 +19,11 @@ RUN_PACKAGES=(
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 # The tests add: Xvfb, xdotool and the X utilities for the checks on a real X server, with
-# openbox as a real window manager, and wmctrl and python3-xlib for the checks and the
-# monkey under it; the session and accessibility buses (gdbus waits for the latter), the
-# screen reader Orca and pgrep for the check of what Orca says; the launcher and AppStream validators; Weston and the Qt
-# Wayland plugin for the checks under a compositor; the Debian package tools
+# openbox as a real window manager, wmctrl and python3-xlib for the checks and the
+# monkey under it, and pytest for the test of the harness; the session and accessibility
+# buses (gdbus waits for the latter), the screen reader Orca and pgrep for the check of what
+# Orca says; the launcher and AppStream validators; Weston and the Qt Wayland plugin for the
+# checks under a compositor; the Debian package tools
 # (dpkg-buildpackage, debhelper, file, lintian) for the package, and mmdebstrap, piuparts,
 # autopkgtest and reprotest (with faketime and locales-all for its time and locale
 # variations) for CI's checks of the README's commands and the package on fresh Debian
@@ -32,7 +33,7 @@ RUN_PACKAGES=(
 # KDE's with its own Breeze frame; GTK's platform theme, the Adwaita style and qt6ct for the
 # contrast checks under dark and high-contrast palettes.
 TEST_PACKAGES=(
-    xvfb xdotool x11-utils openbox wmctrl python3-xlib
+    xvfb xdotool x11-utils openbox wmctrl python3-xlib python3-pytest
     dbus dbus-bin libglib2.0-bin at-spi2-core orca procps
     weston qt6-wayland
     desktop-file-utils appstream
