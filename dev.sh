@@ -48,21 +48,8 @@ build() { # configure preset, then any targets
     cmake --build --preset "$preset" --parallel "$(nproc)" "${targets[@]}"
 }
 
-# Runs ctest with the given arguments; a test that was skipped fails the run as a failed one
-# does.
-run_tests() {
-    local junit
-    junit=$(mktemp)
-    ctest --parallel "$(nproc)" --output-junit "$junit" "$@" || {
-        rm -f "$junit"
-        return 1
-    }
-    local skipped
-    skipped=$({ grep -o '<testcase name="[^"]*"[^>]*status="notrun"' "$junit" || true; } |
-        sed 's/<testcase name="\([^"]*\)".*/\1/' | paste -sd ' ')
-    rm -f "$junit"
-    [ -z "$skipped" ] || { echo "$0: skipped, which counts as failed: $skipped" >&2; return 1; }
-}
+# Runs ctest with the given arguments; a test that skips fails (tests/CMakeLists.txt).
+run_tests() { ctest --parallel "$(nproc)" "$@"; }
 
 case "${1:-}" in
 run)

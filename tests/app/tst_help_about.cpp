@@ -96,14 +96,14 @@ private slots:
         user_.active = false;
         bool closedByEnter = false;
         QTimer::singleShot(0, WhatDoForm, [&] {
-            QTRY_COMPARE(QApplication::activeWindow(), WhatDoForm);
-            QCOMPARE(QApplication::focusWidget()->objectName(), QString("OKBtn"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            closedByEnter = !WhatDoForm->isVisible();
+            [&] {
+                QTRY_COMPARE(QApplication::activeWindow(), WhatDoForm);
+                QCOMPARE(QApplication::focusWidget()->objectName(), QString("OKBtn"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                closedByEnter = !WhatDoForm->isVisible();
+            }();
+            WhatDoForm->hide(); // had Enter closed nothing, the window's loop ends all the same
         });
-        QTimer watchdog;
-        watchdog.callOnTimeout(WhatDoForm, &QDialog::hide);
-        watchdog.start(3000);
         ui_.form->WhatdoClick();
         QVERIFY(closedByEnter);
     }

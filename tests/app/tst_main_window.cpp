@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 #include "WindowChecks.h"
 
+#include <QAbstractEventDispatcher>
 #include <QClipboard>
 #include <QMenuBar>
 #include <QtTest>
@@ -426,6 +427,7 @@ private slots:
     // The program's own event loop, as main runs it.
     void closingEndsTheEventLoopAtOnce() {
         QFETCH(QString, how);
+        QMetaObject::Connection waiting;
         QTimer::singleShot(0, ui_.form, [&] {
             if (how == "CloseButt") {
                 ui_.button("CloseButt")->click();
@@ -434,11 +436,14 @@ private slots:
             } else {
                 ui_.form->close();
             }
+            // Had it not ended the loop, the loop would next wait for events: it ends, failing.
+            waiting = connect(QAbstractEventDispatcher::instance(),
+                              &QAbstractEventDispatcher::aboutToBlock, this,
+                              [] { QCoreApplication::exit(1); });
         });
-        QTimer watchdog;
-        watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
-        watchdog.start(5000);
-        QCOMPARE(QApplication::exec(), 0);
+        const int status = QApplication::exec();
+        disconnect(waiting);
+        QCOMPARE(status, 0);
         QVERIFY(!ui_.form->isVisible());
     }
 };

@@ -55,6 +55,21 @@ void AddDialogRows(const QStringList& names) {
 
 } // namespace
 
+// Closes the open dialog the given way: its OK button, Enter, or close() as its frame does.
+// Escape first, which closes nothing.
+static void CloseTheWay(QDialog* dialog, const QString& how) {
+    QTRY_COMPARE(QApplication::activeWindow(), dialog);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    if (how == "OK") {
+        OkOf(dialog)->click();
+    } else if (how == "Enter") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else {
+        dialog->close();
+    }
+}
+
 class TestRefusals : public QObject {
     Q_OBJECT
 
@@ -375,25 +390,14 @@ private slots:
         QFETCH(QString, how);
         QDialog* dialog = Dialog(name);
         user_->active = false;
+        bool closedByIt = false;
         QTimer::singleShot(0, dialog, [&] {
-            QTRY_COMPARE(QApplication::activeWindow(), dialog);
-            QTest::keyClick(dialog, Qt::Key_Escape); // closes nothing
-            QVERIFY(dialog->isVisible());
-            if (how == "OK") {
-                OkOf(dialog)->click();
-            } else if (how == "Enter") {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            } else {
-                dialog->close();
-            }
+            CloseTheWay(dialog, how);
+            closedByIt = !dialog->isVisible();
+            dialog->hide(); // a way that closed nothing: the dialog's loop ends all the same
         });
-        QTimer watchdog;
-        watchdog.callOnTimeout(dialog, &QDialog::hide);
-        watchdog.start(3000);
-        QElapsedTimer timer;
-        timer.start();
         dialog->exec();
-        QVERIFY(timer.elapsed() < 2500);
+        QVERIFY2(closedByIt, qPrintable(how + " left the dialog open"));
         QVERIFY(!dialog->isVisible());
         QVERIFY(dialog->parent()); // hidden, not destroyed
     }

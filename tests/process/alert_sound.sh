@@ -52,13 +52,26 @@ without_development_name() {
         exec "$@"' hide "$folder" "$scratch/libs" "$@"
 }
 
-# Watch the server, and wait until the watcher demonstrably sees events.
+# Waits until the file holds at least COUNT lines matching the pattern: tail -f follows it by
+# inotify, so the wait is for the line's writing.
+# (grep's output is kept: writing to /dev/null, GNU grep reads on past the count.)
+await_lines() { # file, pattern, count
+    local seen
+    seen=$(grep -c -m "$3" -e "$2" < <(echo "$BASHPID" >"$scratch/tail.pid" &&
+        exec tail -n +1 -f "$1"))
+    kill "$(cat "$scratch/tail.pid")" 2>/dev/null || true
+    [ "$seen" -eq "$3" ]
+}
+
+# Watch the server, and wait until the watcher demonstrably sees events: a watcher that was
+# not yet subscribed misses a sink's event, and another sink is loaded.
 pactl subscribe >"$scratch/events" &
 helpers+=($!)
-for attempt in $(seq 50); do
+attempt=0
+until grep -q "'new' on sink " "$scratch/events"; do
+    attempt=$((attempt + 1))
     pactl load-module module-null-sink "sink_name=ready$attempt" >/dev/null
-    grep -q "'new' on sink " "$scratch/events" && break
-    sleep 0.1
+    timeout 0.5 tail -n +1 -f "$scratch/events" | grep -q -m 1 "'new' on sink " || true
 done
 sounds() { grep -c "'new' on sink-input" "$scratch/events" || true; }
 clients_now() { pactl list short clients | wc -l; }
@@ -72,7 +85,7 @@ printf 'Bell() shell "echo bell >> %s/bells"\n' "$scratch" >"$scratch/xkbevd.cfg
 touch "$scratch/bells"
 xkbevd -cfg "$scratch/xkbevd.cfg" 2>/dev/null &
 helpers+=($!)
-sleep 1
+await_lines "$scratch/bells" bell 1
 bells_before=$(wc -l <"$scratch/bells")
 bells() { echo $(($(wc -l <"$scratch/bells") - bells_before)); }
 
@@ -92,33 +105,25 @@ xdotool windowfocus --sync "$main"
 # With nothing selected and no year, Enter is refused with "You forgot something"; Enter
 # closes that again. A user who sees the dialog come up closes it at once and asks again.
 refuse() {
+    local dialog
     xdotool key Return
-    timeout 10 xdotool search --sync --onlyvisible --name "^You forgot something$" >/dev/null ||
+    dialog=$(visible_window "You forgot something") ||
         { echo "refusal $1: no dialog" >&2; exit 1; }
-    sleep 0.1
     xdotool key Return
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^You forgot something$" >/dev/null || return 0
-        sleep 0.05
-    done
-    echo "refusal $1: the dialog did not close" >&2
-    exit 1
+    "$xwait" gone "$dialog"
+    "$xwait" focus "$main"
 }
-# Waits up to 5 s for the refusal's sound by the user's route.
+# Waits for the refusal's sound by the user's route.
 await_sound() {
-    for _ in $(seq 50); do
-        if [ "$route" = no-server ]; then
-            [ "$(bells)" -ge "$1" ] && return 0
-        else
-            [ "$(sounds)" -ge "$1" ] && return 0
-        fi
-        sleep 0.1
-    done
-    echo "refusal $1 did not sound: server sounds $(sounds), X bells $(bells)" >&2
-    exit 1
+    if [ "$route" = no-server ]; then
+        await_lines "$scratch/bells" bell $((bells_before + $1))
+    else
+        await_lines "$scratch/events" "'new' on sink-input" "$1"
+    fi
 }
-# After a second more for anything extra: each refusal sounded once, by the user's route, and
-# the program is one client of the server.
+# After a second more for anything extra (what did not happen can only be seen over a
+# while): each refusal sounded once, by the user's route, and the program is one client of
+# the server.
 expect_after() {
     local want_sounds=$1 want_bells=0 clients
     [ "$route" = server ] || { want_sounds=0; want_bells=$1; }

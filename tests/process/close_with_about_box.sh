@@ -17,13 +17,11 @@ keys alt+e a
 visible_window "About Wendrake" >/dev/null
 keys "$@"
 
-for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && status=0 || status=$?
-        echo "program ended with status $status"
-        exit "$status"
-    fi
-    sleep 0.1
-done
-echo "program still running 5 seconds after its main window was closed" >&2
-exit 1
+# The main window goes at once; the process must then end (a process that stays is ended
+# by the test's time limit, and fails it).
+"$xwait" gone "$main"
+echo "the main window has gone; waiting for the program to end"
+wait "$pid" && status=0 || status=$?
+trap - EXIT
+echo "program ended with status $status"
+exit "$status"

@@ -9,13 +9,9 @@ set -euo pipefail
 "$@" &
 pid=$!
 find_main_window
-sleep 1
 
 dialog() { # title as a regular expression: wait for it, then press its OK button
-    visible_window "$1" >/dev/null
-    sleep 0.5
-    xdotool key Return
-    sleep 0.7
+    close_dialog "$(visible_window "$1")"
 }
 
 keys Tab Tab

@@ -2,6 +2,7 @@
 their properties and places read through Xlib, keys and clicks sent with xdotool, window
 manager requests made with wmctrl."""
 
+import os
 import subprocess
 import time
 
@@ -9,6 +10,7 @@ from Xlib import X, Xatom, display
 
 MAIN_TITLE = "Brisklane's Wendrake"
 SCREEN = (1024, 768)
+XWAIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness", "xwait")
 
 
 failures = []
@@ -35,7 +37,8 @@ def run_checks(command, checks, env=None):
     try:
         main_window = find_window(MAIN_TITLE, timeout=60)
         if check(main_window is not None, "the main window appears"):
-            time.sleep(0.5)
+            # The window manager has framed the window once it has given it the keyboard.
+            wait_for("focus", main_window)
             checks(Session(), main_window, process)
     finally:
         if process.poll() is None:
@@ -56,17 +59,26 @@ def wmctrl(*args):
     return run("wmctrl", *args)
 
 
-def find_window(title, timeout=10.0):
-    """The id of the visible window titled exactly `title`, or None."""
+def wait_for(state, window, timeout=60):
+    """Waits, by the X server's events, until the window is "viewable", "gone" or has the
+    keyboard ("focus"); False when it is not within the timeout, a bound for failure only."""
+    try:
+        return subprocess.run(["/usr/bin/python3", XWAIT, state, str(window)], check=False,
+                              timeout=timeout).returncode == 0
+    except subprocess.TimeoutExpired:
+        return False
+
+
+def find_window(title, timeout=60.0):
+    """The id of the visible window titled exactly `title`, waited for (xdotool's --sync); None
+    when none appears within the timeout, a bound for failure only."""
     pattern = "^" + title.replace("?", ".") + "$"
-    deadline = time.monotonic() + timeout
-    while True:
-        found = xdotool("search", "--onlyvisible", "--name", pattern).split()
-        if found:
-            return int(found[0])
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.1)
+    try:
+        found = xdotool("search", "--sync", "--onlyvisible", "--name", pattern,
+                        timeout=timeout).split()
+    except subprocess.TimeoutExpired:
+        return None
+    return int(found[0]) if found else None
 
 
 def press(window, *keys):

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QStringList>
@@ -22,8 +22,8 @@ public:
 
     ModalRecorder() {
         qApp->installEventFilter(this);
-        stuckCheck_.callOnTimeout(this, &ModalRecorder::closeStuckDialog);
-        stuckCheck_.start(1000);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &ModalRecorder::closeStuckDialogs);
     }
     ~ModalRecorder() override { qApp->removeEventFilter(this); }
 
@@ -34,36 +34,33 @@ public:
     }
 
 private:
-    static constexpr int kStuckAfterMs = 5000;
-    QTimer stuckCheck_;
-    QPointer<QDialog> openDialog_;
-    QElapsedTimer openFor_;
+    QList<QPointer<QDialog>> closing_; // seen opening, closed as soon as they are up
 
-    // No test keeps a modal dialog open for seconds, but a dialog run while it was already
-    // shown was never seen opening, and its test would wait for ever: closed, and recorded,
-    // so that the test fails instead.
-    void closeStuckDialog() {
-        QDialog* open = nullptr;
+    // A dialog run while it was already shown was never seen opening, and its test would
+    // wait for ever. When the application is about to wait for events, such a dialog is
+    // open with nothing to close it: closed, and recorded, so that the test fails instead.
+    void closeStuckDialogs() {
+        if (!active) {
+            return;
+        }
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(window);
-            if (dialog && dialog->isVisible() && dialog->isModal()) {
-                open = dialog;
+            if (dialog && dialog->isVisible() && dialog->isModal() && !closing_.contains(dialog)) {
+                events << QStringLiteral("stuck: ") + dialog->objectName();
+                dialog->close();
             }
-        }
-        if (open != openDialog_) {
-            openDialog_ = open;
-            openFor_.start();
-        } else if (open && openFor_.elapsed() >= kStuckAfterMs) {
-            events << QStringLiteral("stuck: ") + open->objectName();
-            open->close();
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && event->type() == QEvent::Hide) {
+            closing_.removeAll(dialog);
+        }
         if (active && dialog && event->type() == QEvent::Show && dialog->isModal()) {
             events << dialog->objectName();
+            closing_ << dialog;
             QTimer::singleShot(0, dialog, [this, dialog] {
                 if (whileOpen) {
                     whileOpen(dialog);

@@ -4,7 +4,8 @@
 #include "ListBox.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QtTest>
 
 #include <vector>
@@ -59,10 +60,16 @@ class TestListBoxEvents : public QObject {
         QTest::keyClick(list_, sequence[0].key(), sequence[0].keyboardModifiers());
     }
 
-    // Longer than the moves of a held key are apart.
-    static void pause() { QTest::qWait(200); }
-    static constexpr qint64 kHeldKeyPaceMs = 100; // the list's own
-    static constexpr int kAttempts = 5;
+    // A user's pause between two keys, longer than a held key's pace (the list's own, 100
+    // ms). Timers fire in the order they fall due, so once this one has fired the list's own
+    // has too, however late a loaded machine runs either. Presses between two pauses come with
+    // no event loop between them: to the list they are as close as a held key's, however long
+    // a loaded machine takes over them.
+    static void pause() {
+        QEventLoop loop;
+        QTimer::singleShot(200, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 
 private slots:
     void initTestCase() {
@@ -134,33 +141,21 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, key);
         QFETCH(int, presses);
-        // A loaded machine can stall between two presses for longer than a held key's pace;
-        // the presses are tried again until they came as closely as a held key's.
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            init();
-            press(from);
-            pause();
-            const int before = list_->selectedIndex();
-            ToldEvents().clear();
-            QElapsedTimer pressing;
-            pressing.start();
+        press(from);
+        pause();
+        const int before = list_->selectedIndex();
+        ToldEvents().clear();
+        press(key);
+        const int first = list_->selectedIndex();
+        for (int i = 1; i < presses; ++i) {
             press(key);
-            const int first = list_->selectedIndex();
-            for (int i = 1; i < presses; ++i) {
-                press(key);
-            }
-            const int last = list_->selectedIndex();
-            if (pressing.elapsed() >= kHeldKeyPaceMs) {
-                continue;
-            }
-            QVERIFY(last != first);
-            QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
-            QTRY_COMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
-            QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
-            QCOMPARE(toldRows(QAccessible::SelectionRemove), (std::vector<int>{before, first}));
-            return;
         }
-        QFAIL("the presses never came as closely as a held key's");
+        const int last = list_->selectedIndex();
+        QVERIFY(last != first);
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        QTRY_COMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
+        QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
+        QCOMPARE(toldRows(QAccessible::SelectionRemove), (std::vector<int>{before, first}));
     }
 
     // Typing ahead is told letter by letter, however quickly typed.
@@ -177,26 +172,16 @@ private slots:
     // A focus that leaves the list while a move is still to be told takes it along: the
     // selection is told, the focus is not.
     void leavingTellsTheSelection() {
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            init();
-            press("Down");
-            pause();
-            QElapsedTimer pressing;
-            pressing.start();
-            press("Down");
-            ToldEvents().clear();
-            press("Down");
-            const int last = list_->selectedIndex();
-            window_.setFocus();
-            if (pressing.elapsed() >= kHeldKeyPaceMs) {
-                continue;
-            }
-            QCOMPARE(toldRows(QAccessible::SelectionAdd), std::vector<int>{last});
-            pause();
-            QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{});
-            return;
-        }
-        QFAIL("the presses never came as closely as a held key's");
+        press("Down");
+        pause();
+        press("Down");
+        ToldEvents().clear();
+        press("Down");
+        const int last = list_->selectedIndex();
+        window_.setFocus();
+        QCOMPARE(toldRows(QAccessible::SelectionAdd), std::vector<int>{last});
+        pause();
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{});
     }
 };
 
