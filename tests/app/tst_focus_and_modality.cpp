@@ -10,14 +10,6 @@ namespace {
 const QStringList kSecondaryWindows{"mdyWendrake",   "YearWendrake", "AJSNWendrake", "FebWendrake",
                                     "NoLettersForm", "WhatDoForm",   "AboutBox"};
 
-QDialog* Window(const QString& name) {
-    auto* window = WendrakeForm->findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
-    if (!window) {
-        qFatal("no window named %s", qPrintable(name));
-    }
-    return window;
-}
-
 QPushButton* OkOf(QDialog* window) { return window->findChild<QPushButton*>(); }
 
 } // namespace
@@ -58,7 +50,7 @@ private slots:
     void sameNativeWindowAtEveryShowing() {
         QFETCH(QString, name);
         QFETCH(QString, how);
-        QDialog* window = Window(name);
+        QDialog* window = SecondaryWindow(name);
         QVERIFY(ShowActive(window));
         const QPointer<QWindow> native = window->windowHandle();
         const WId id = window->winId();
@@ -91,7 +83,7 @@ private slots:
     }
     void keyboardBackWithTheMainWindowAfterEveryClose() {
         QFETCH(QString, name);
-        QDialog* window = Window(name);
+        QDialog* window = SecondaryWindow(name);
         QVERIFY(ShowActive(window));
         keyboardIsWith(window);
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);

@@ -18,14 +18,6 @@
 
 namespace {
 
-QDialog* Dialog(const QString& name) {
-    auto* dialog = WendrakeForm->findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
-    if (!dialog) {
-        qFatal("no dialog named %s", qPrintable(name));
-    }
-    return dialog;
-}
-
 MemoBox* MemoOf(QDialog* dialog) { return dialog->findChild<MemoBox*>(); }
 QPushButton* OkOf(QDialog* dialog) { return dialog->findChild<QPushButton*>(); }
 
@@ -116,7 +108,7 @@ private slots:
     void firstOpeningIsCentredOnTheScreen_data() { AddDialogRows(kFramed); }
     void firstOpeningIsCentredOnTheScreen() {
         QFETCH(QString, name);
-        QDialog* dialog = Dialog(name);
+        QDialog* dialog = SecondaryWindow(name);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         const QRect screen = ui_.form->screen()->availableGeometry();
@@ -129,7 +121,7 @@ private slots:
     }
 
     void noLettersFormFirstOpensAtItsPlace() {
-        QDialog* dialog = Dialog("NoLettersForm");
+        QDialog* dialog = SecondaryWindow("NoLettersForm");
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->frameGeometry(), QRect(273, 104, 264, 232));
@@ -152,7 +144,7 @@ private slots:
         QFETCH(bool, readOnly);
         const WindowTexts texts = TextsOf(name);
         const QStringList& lines = texts.lines;
-        QDialog* dialog = Dialog(name);
+        QDialog* dialog = SecondaryWindow(name);
         QCOMPARE(dialog->windowTitle(), texts.caption);
         const MemoBox* box = MemoOf(dialog);
         QCOMPARE(box->geometry(), memo);
@@ -172,7 +164,7 @@ private slots:
     void everyLineFitsItsBox_data() { AddDialogRows(kAllDialogs); }
     void everyLineFitsItsBox() {
         QFETCH(QString, name);
-        QDialog* dialog = Dialog(name);
+        QDialog* dialog = SecondaryWindow(name);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         MemoBox* box = MemoOf(dialog);
@@ -186,7 +178,7 @@ private slots:
     void framedDialogsShareTheirLayout_data() { AddDialogRows(kFramed); }
     void framedDialogsShareTheirLayout() {
         QFETCH(QString, name);
-        QDialog* dialog = Dialog(name);
+        QDialog* dialog = SecondaryWindow(name);
         QCOMPARE(dialog->size(), QSize(317, 214));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QVERIFY(!(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -213,7 +205,7 @@ private slots:
     void okGlyphStandsInsideTheFace_data() { AddDialogRows(kFramed); }
     void okGlyphStandsInsideTheFace() {
         QFETCH(QString, name);
-        QPushButton* ok = OkOf(Dialog(name));
+        QPushButton* ok = OkOf(SecondaryWindow(name));
         const std::optional<DrawnButton> drawn = MeasureDrawnButton(*ok, Glyph::CheckMark);
         QVERIFY2(drawn, "glyph not drawn");
         QCOMPARE(drawn->glyph, QPoint(2 + 2, (ok->height() - kGlyphSize) / 2));
@@ -224,7 +216,7 @@ private slots:
     // The greyed text of the disabled box stays readable on its lime: at least the 3 to 1 of
     // large text, in the palette and in the pixels drawn, yet visibly not black.
     void greyedTextIsReadable() {
-        QDialog* dialog = Dialog("NoLettersForm");
+        QDialog* dialog = SecondaryWindow("NoLettersForm");
         QVERIFY(ShowActive(dialog));
         MemoBox* memo = MemoOf(dialog);
         const QColor lime(0, 255, 0);
@@ -245,7 +237,7 @@ private slots:
     }
 
     void noLettersFormDiffers() {
-        QDialog* dialog = Dialog("NoLettersForm");
+        QDialog* dialog = SecondaryWindow("NoLettersForm");
         QVERIFY(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(dialog->minimumSize() != dialog->maximumSize());
@@ -388,7 +380,7 @@ private slots:
     void everyWayOfClosingHides() {
         QFETCH(QString, name);
         QFETCH(QString, how);
-        QDialog* dialog = Dialog(name);
+        QDialog* dialog = SecondaryWindow(name);
         user_->active = false;
         bool closedByIt = false;
         QTimer::singleShot(0, dialog, [&] {
@@ -405,7 +397,7 @@ private slots:
     void reopensWhereTheUserLeftIt_data() { AddDialogRows(kAllDialogs); }
     void reopensWhereTheUserLeftIt() {
         QFETCH(QString, name);
-        QDialog* dialog = Dialog(name);
+        QDialog* dialog = SecondaryWindow(name);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         // A move through the window manager, not through QWidget::move.
@@ -421,7 +413,7 @@ private slots:
     // Maximised (through the window manager) and closed, the numeric-format dialog comes
     // back maximised, and Restore gives it back its own place and size.
     void comesBackInTheStateItWasHiddenIn() {
-        QDialog* dialog = Dialog("NoLettersForm");
+        QDialog* dialog = SecondaryWindow("NoLettersForm");
         // Seen once before: the dialog learns its normal place when it is first hidden, or
         // a quarter of a second after it was placed.
         QVERIFY(ShowActive(dialog));
@@ -444,7 +436,7 @@ private slots:
     void focusComesBackWhereItWas_data() { AddDialogRows(kFramed); }
     void focusComesBackWhereItWas() {
         QFETCH(QString, name);
-        QDialog* dialog = Dialog(name);
+        QDialog* dialog = SecondaryWindow(name);
         QVERIFY(ShowActive(dialog));
         QCOMPARE(QApplication::focusWidget(), OkOf(dialog));
         QTest::keyClick(OkOf(dialog), Qt::Key_Tab);
@@ -468,7 +460,7 @@ private slots:
     void okButtonWearsTheDefaultFrame_data() { AddDialogRows(kAllDialogs); }
     void okButtonWearsTheDefaultFrame() {
         QFETCH(QString, name);
-        QDialog* dialog = Dialog(name);
+        QDialog* dialog = SecondaryWindow(name);
         QVERIFY(ShowActive(dialog));
         QPushButton* ok = OkOf(dialog);
         const QRect drawn(ok->mapTo(dialog, QPoint(0, 0)), ok->size());
@@ -477,7 +469,7 @@ private slots:
     }
 
     void typedTextStays() {
-        QDialog* dialog = Dialog("YearWendrake");
+        QDialog* dialog = SecondaryWindow("YearWendrake");
         QVERIFY(ShowActive(dialog));
         MemoBox* memo = MemoOf(dialog);
         memo->setFocus();

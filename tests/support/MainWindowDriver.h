@@ -5,6 +5,7 @@
 #include "WendrakeForm.h"
 #include "WindowSet.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -17,6 +18,15 @@ inline std::unique_ptr<WindowSet> StartWindows() {
         qFatal("the main window did not show");
     }
     return windows;
+}
+
+// One of the secondary windows, found by its name among the main window's children.
+inline QDialog* SecondaryWindow(const QString& name) {
+    auto* window = WendrakeForm->findChild<QDialog*>(name, Qt::FindDirectChildrenOnly);
+    if (!window) {
+        qFatal("no window named %s", qPrintable(name));
+    }
+    return window;
 }
 
 // Finds the main window's controls by their names, as a user finds them by their labels.
