@@ -3,7 +3,7 @@ compositor, typed on the compositor's own input path: a date and its answer, eac
 refusal, whose dialog closes by keyboard and gives the keyboard back to the main window, the
 help window and the about box.
 
-Run under tests/harness/with-session --atspi and --fake-input FOLDER/kwin_fake_keys (KWin) or
+Run under tests/harness/with-session --atspi and --kwin-wayland or
 --mutter:
     pytest test_wayland_keyboard.py --program PROGRAM --compositor kwin_wayland|mutter
         --helpers FOLDER"""
