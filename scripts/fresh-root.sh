@@ -226,7 +226,10 @@ step=$SECONDS
 echo "fresh-root: ./dev.sh run showed the main window in $((SECONDS - step)) s"
 
 if [[ " ${without_test[*]} " == *" $release "* ]]; then
-    echo "fresh-root: ./dev.sh test not run on Debian $number, as asked"
+    echo "fresh-root: ./dev.sh test not run on Debian $number, as asked; its packages installed"
+    in_root "$base/build" /bin/sh -c 'cd /root/wendrake && apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get build-dep --yes --quiet=2 \
+        --no-install-recommends --build-profiles=pkg.wendrake.desktop,pkg.wendrake.ci ./'
 else
     echo "fresh-root: ./dev.sh test on commit $commit, as root"
     step=$SECONDS
