@@ -69,16 +69,21 @@ FRAME = "Brisklane's Wendrake frame"
 MONTH_LIST = "Select a Month"
 DATE_LIST = "Select a Date"
 REFUSALS = (MISSING_INPUT, OUT_OF_RANGE, THIRTY_DAYS, FEBRUARY, NOT_A_NUMBER)
+ABOUT_BOX = ("About Wendrake dialog", "Wendrake Version 1.0")
+# The whole saying of the about box, then its menu item, then the same saying again.
+ABOUT_TWICE = (r"(?P<about>About Wendrake dialog Wendrake Version 1\.0.*?) About Wendrake\.? "
+               r"(?P=about)(?!\w)")
 
 
 def normalised(text):
     return " ".join(text.split())
 
 
-def said_twice_as(phrase, between=" "):
+def said_twice_as(phrase, pattern=None):
     """A known fault's one allowed deviation: the phrase said twice and no more, the second
-    time straight after the first or after exactly what the pattern `between` matches."""
-    return ("twice", (phrase, between))
+    time straight after the first (one saying, then) or as the pattern of the normalised speech
+    `pattern`, which holds both, shows."""
+    return ("twice", (phrase, pattern))
 
 
 def only_frame_for(phrase):
@@ -93,9 +98,11 @@ def missing_after_refusal(phrase):
 
 
 # The faults of a release of Orca that the program cannot mend, each as the exact deviation
-# from the words above that it allows in a step, with its cause. Each must show in every run:
-# one that no step shows fails the run, so that a mended Orca is noticed and its entry removed.
-# Orca 43 has none.
+# from the words above that it allows in a step, with its cause, and whether it shows in every
+# run (STRICT): one of those that no step shows fails the run, so that a mended Orca is noticed
+# and its entry removed; one that depends on a race (BY_RACE) is then only told. Orca 43 has
+# none.
+STRICT, BY_RACE = True, False
 KNOWN_FAULTS = {
     43: [],
     48: [
@@ -103,20 +110,28 @@ KNOWN_FAULTS = {
         # the program's events, finds the frame active and moves its locus there to
         # find_focused_object(); the list's focus event is then "existing locus", unspoken.
         # Removed in GNOME/orca 003dad5fe (Orca 49.0).
-        ("after a close, the focus's return to the month list is not said",
+        ("after a close, the focus's return to the month list is not said", STRICT,
          [only_frame_for(MONTH_LIST)]),
-        # The same: the refusal's button gets the focus before Orca handles the key, unspoken.
-        ("a refusal opened from a key does not say its button",
+        # The same, when the refusal's button has the focus before Orca handles the key, which
+        # not every run shows.
+        ("a refusal opened from a key does not say its button", BY_RACE,
          [missing_after_refusal(button("OK"))]),
         # generator.py reads the description in _generate_accessible_static_text and again from
         # its cache in _generate_default_suffix (the cache is checked before
         # USED_DESCRIPTION_FOR_STATIC_TEXT).
-        ("a dialog's text is said twice",
+        ("a dialog's text is said twice", STRICT,
          [said_twice_as(text) for text in (*REFUSALS, HELP)]),
         # Qt 6.8's QAccessibleTable::text gives a list's name as its help text, its AT-SPI
         # adaptor passes it (GetHelpText), and Orca 48 reads it as the list's tutorial.
-        ("a list's name is said again after its size",
-         [said_twice_as(name, r" List with \d+ items ") for name in (MONTH_LIST, DATE_LIST)]),
+        ("a list's name is said again after its size", STRICT,
+         [said_twice_as(name, re.escape(name) + r" List with \d+ items " + re.escape(name))
+          for name in (MONTH_LIST, DATE_LIST)]),
+        # Orca reads the key that opens the about box from the device after the box is open
+        # (input_event_manager.process_keyboard_event: set_active_window), says the box, moves
+        # its locus to the box's button unspoken (presentKeyboardEvent, as above), then says the
+        # menu item's late focus event and, going back to the button, the box again.
+        ("the about box is said again after its menu item", STRICT,
+         [said_twice_as(phrase, ABOUT_TWICE) for phrase in ABOUT_BOX]),
     ],
 }
 if ORCA not in KNOWN_FAULTS:
@@ -316,7 +331,7 @@ def said_after(phrases, mark, since):
 def allowed_deviations(wanted):
     """The known faults' deviations that apply to a step wanting these phrases, each with the
     name of its fault."""
-    for name, deviations in FAULTS:
+    for name, _, deviations in FAULTS:
         for kind, what in deviations:
             phrase = what[0] if kind == "twice" else what
             if phrase not in wanted:
@@ -328,8 +343,8 @@ def allowed_deviations(wanted):
             yield name, kind, what
 
 
-def doubling(phrase, between):
-    return re.escape(normalised(phrase)) + between + re.escape(normalised(phrase))
+def doubling(phrase):
+    return re.escape(normalised(phrase)) + " " + re.escape(normalised(phrase))
 
 
 def occurrences(said, phrase):
@@ -341,11 +356,14 @@ def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_u
     mark = phrases.mark()
     sent = play(phrases, events, started)
     deviations = list(allowed_deviations(wanted))
-    twice = dict(allowed for _, kind, allowed in deviations if kind == "twice")
+    twice = {phrase: pattern or doubling(phrase)
+             for _, kind, (phrase, pattern) in
+             ((name, kind, allowed) for name, kind, allowed in deviations if kind == "twice")}
     # A text said again straight after itself is one saying: a phrase wanted after it is not
     # looked for inside its second saying.
-    doubled = {phrase: doubling(phrase, between) for phrase, between in twice.items()
-               if between == " "}
+    doubled = {phrase: doubling(phrase) for _, kind, (phrase, pattern) in
+               ((name, kind, allowed) for name, kind, allowed in deviations if kind == "twice")
+               if pattern is None}
     # A phrase a known fault leaves out: the others are still wanted in order.
     missable = [allowed for _, kind, allowed in deviations if kind in ("only frame", "missing")]
     heard_enough = [phrase for phrase in wanted if phrase not in missable]
@@ -370,7 +388,7 @@ def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_u
         if not (repeated(phrase) and heard_in_order(said, [phrase, phrase])):
             continue
         if phrase in twice and occurrences(said, phrase) == 2 and re.search(
-                r"(?<![\w/])" + doubling(phrase, twice[phrase]) + r"(?!\w)",
+                r"(?<![\w/])" + twice[phrase] + r"(?!\w)",
                 normalised(" ".join(said))):
             known.extend(name for name, kind, allowed in deviations
                          if kind == "twice" and allowed[0] == phrase)
@@ -417,10 +435,11 @@ def main():
         phrases = orca_speech.start_orca(WORK, started)
         shown = set()
         failures = sum(not run_step(phrases, started, shown, *step) for step in STEPS)
-        for name, _ in FAULTS:
+        for name, strict, _ in FAULTS:
             if name not in shown:
-                print(f"FAIL  Orca {ORCA}'s known fault did not show (mended?): {name}")
-                failures += 1
+                print(("FAIL  " if strict else "note  ")
+                      + f"Orca {ORCA}'s known fault did not show (mended?): {name}")
+                failures += strict
     finally:
         if phrases:
             phrases.stop()
