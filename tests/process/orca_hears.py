@@ -5,7 +5,9 @@ passes when Orca says each of its phrases, in order, before the step's time is u
 of its phrases of a few words twice: a reader hears each thing once. Some steps send their
 keys at a held key's pace, without waiting for any phrase between them; Orca must then keep
 up: once the last key is sent, it says at most one other phrase before the step's last one,
-and nothing after it.
+and nothing after it. The known faults of a release of Orca, written down below with their
+causes, each allow one exact deviation from this in the steps it touches; each must show in
+the run, so that a mended Orca is noticed.
 
 Usage (in tests/harness/with-session --x11 --atspi): orca_hears.py PROGRAM WORK_FOLDER
 """
@@ -61,6 +63,80 @@ DATES = PHRASING[ORCA]["dates"]
 
 def button(name):
     return f"{name} {BUTTON}"
+
+
+FRAME = "Brisklane's Wendrake frame"
+MONTH_LIST = "Select a Month"
+DATE_LIST = "Select a Date"
+REFUSALS = (MISSING_INPUT, OUT_OF_RANGE, THIRTY_DAYS, FEBRUARY, NOT_A_NUMBER)
+ABOUT_BOX = ("About Wendrake dialog", "Wendrake Version 1.0")
+# The whole saying of the about box, then its menu item, then the same saying again.
+ABOUT_TWICE = (r"(?P<about>About Wendrake dialog Wendrake Version 1\.0.*?) About Wendrake\.? "
+               r"(?P=about)(?!\w)")
+
+
+def normalised(text):
+    return " ".join(text.split())
+
+
+def said_twice_as(phrase, pattern=None):
+    """A known fault's one allowed deviation: the phrase said twice and no more, the second
+    time straight after the first (one saying, then) or as the pattern of the normalised speech
+    `pattern`, which holds both, shows."""
+    return ("twice", (phrase, pattern))
+
+
+def only_frame_for(phrase):
+    """A known fault's one allowed deviation: the phrase missing, and then only the frame said."""
+    return ("only frame", phrase)
+
+
+def missing_after_refusal(phrase):
+    """A known fault's one allowed deviation: in a step that opens a refusal, the phrase missing
+    and never said; the step's other phrases still wanted in order."""
+    return ("missing", phrase)
+
+
+# The faults of a release of Orca that the program cannot mend, each as the exact deviation
+# from the words above that it allows in a step, with its cause, and whether it shows in every
+# run (STRICT): one of those that no step shows fails the run, so that a mended Orca is noticed
+# and its entry removed; one that depends on a race (BY_RACE) is then only told. Orca 43 has
+# none.
+STRICT, BY_RACE = True, False
+KNOWN_FAULTS = {
+    43: [],
+    48: [
+        # scripts/default.py presentKeyboardEvent reads the Return key from the device before
+        # the program's events, finds the frame active and moves its locus there to
+        # find_focused_object(); the list's focus event is then "existing locus", unspoken.
+        # Removed in GNOME/orca 003dad5fe (Orca 49.0).
+        ("after a close, the focus's return to the month list is not said", STRICT,
+         [only_frame_for(MONTH_LIST)]),
+        # The same, when the refusal's button has the focus before Orca handles the key, which
+        # not every run shows.
+        ("a refusal opened from a key does not say its button", BY_RACE,
+         [missing_after_refusal(button("OK"))]),
+        # generator.py reads the description in _generate_accessible_static_text and again from
+        # its cache in _generate_default_suffix (the cache is checked before
+        # USED_DESCRIPTION_FOR_STATIC_TEXT).
+        ("a dialog's text is said twice", STRICT,
+         [said_twice_as(text) for text in (*REFUSALS, HELP)]),
+        # Qt 6.8's QAccessibleTable::text gives a list's name as its help text, its AT-SPI
+        # adaptor passes it (GetHelpText), and Orca 48 reads it as the list's tutorial.
+        ("a list's name is said again after its size", STRICT,
+         [said_twice_as(name, re.escape(name) + r" List with \d+ items " + re.escape(name))
+          for name in (MONTH_LIST, DATE_LIST)]),
+        # Orca reads the key that opens the about box from the device after the box is open
+        # (input_event_manager.process_keyboard_event: set_active_window), says the box, moves
+        # its locus to the box's button unspoken (presentKeyboardEvent, as above), then says the
+        # menu item's late focus event and, going back to the button, the box again.
+        ("the about box is said again after its menu item", STRICT,
+         [said_twice_as(phrase, ABOUT_TWICE) for phrase in ABOUT_BOX]),
+    ],
+}
+if ORCA not in KNOWN_FAULTS:
+    raise SystemExit(f"orca_hears.py: the known faults of Orca {ORCA} are not written down")
+FAULTS = KNOWN_FAULTS[ORCA]
 
 
 HELD_KEY_MS = 35  # a held key repeats every 30-40 ms
@@ -174,17 +250,17 @@ QUIET_SECONDS = 0.4  # Orca has finished with a step when it stays silent this l
 QUIET_AT_MOST = 5
 
 
-def normalised(text):
-    return " ".join(text.split())
-
-
-def heard_in_order(spoken, phrases):
-    """Whether the phrases occur in the speech in order, each as whole words."""
+def heard_in_order(spoken, phrases, doubled=None):
+    """Whether the phrases occur in the speech in order, each as whole words; a phrase that a
+    known fault says twice (`doubled`, phrase to pattern) counts as one where it is doubled, so
+    that a phrase wanted after it is not found inside its second saying."""
     said = normalised(" ".join(spoken))
     position = 0
     for phrase in phrases:
-        match = re.compile(r"(?<![\w/])" + re.escape(normalised(phrase)) + r"(?!\w)").search(
-            said, position)
+        pattern = re.escape(normalised(phrase))
+        if doubled and phrase in doubled:
+            pattern = f"(?:{doubled[phrase]}|{pattern})"
+        match = re.compile(r"(?<![\w/])" + pattern + r"(?!\w)").search(said, position)
         if not match:
             return False
         position = match.end()
@@ -252,16 +328,73 @@ def said_after(phrases, mark, since):
             if moment >= since and not text.endswith(" ")]
 
 
-def run_step(phrases, started, what, events, wanted, unwanted=(), keeps_up=False):
+def allowed_deviations(wanted):
+    """The known faults' deviations that apply to a step wanting these phrases, each with the
+    name of its fault."""
+    for name, _, deviations in FAULTS:
+        for kind, what in deviations:
+            phrase = what[0] if kind == "twice" else what
+            if phrase not in wanted:
+                continue
+            if kind == "only frame" and wanted != [phrase]:
+                continue
+            if kind == "missing" and not any(text in wanted for text in REFUSALS):
+                continue
+            yield name, kind, what
+
+
+def doubling(phrase):
+    return re.escape(normalised(phrase)) + " " + re.escape(normalised(phrase))
+
+
+def occurrences(said, phrase):
+    return len(re.findall(r"(?<![\w/])" + re.escape(normalised(phrase)) + r"(?!\w)",
+                          normalised(" ".join(said))))
+
+
+def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_up=False):
     mark = phrases.mark()
     sent = play(phrases, events, started)
-    passed = sent is not None and phrases.wait(
-        lambda: heard_in_order(spoken(phrases, mark), wanted), STEP_SECONDS)
+    deviations = list(allowed_deviations(wanted))
+    twice = {phrase: pattern or doubling(phrase)
+             for _, kind, (phrase, pattern) in
+             ((name, kind, allowed) for name, kind, allowed in deviations if kind == "twice")}
+    # A text said again straight after itself is one saying: a phrase wanted after it is not
+    # looked for inside its second saying.
+    doubled = {phrase: doubling(phrase) for _, kind, (phrase, pattern) in
+               ((name, kind, allowed) for name, kind, allowed in deviations if kind == "twice")
+               if pattern is None}
+    # A phrase a known fault leaves out: the others are still wanted in order.
+    missable = [allowed for _, kind, allowed in deviations if kind in ("only frame", "missing")]
+    heard_enough = [phrase for phrase in wanted if phrase not in missable]
+    enough = sent is not None and phrases.wait(
+        lambda: heard_in_order(spoken(phrases, mark), heard_enough, doubled), STEP_SECONDS)
+    passed = enough and (heard_enough == wanted or phrases.wait(
+        lambda: heard_in_order(spoken(phrases, mark), wanted, doubled), STEP_SECONDS))
     phrases.wait_quiet(QUIET_SECONDS, QUIET_AT_MOST)
     said = spoken(phrases, mark)
+    known = []
+    if enough and not passed:
+        whole = normalised(" ".join(said))
+        for name, kind, phrase in deviations:
+            if kind == "only frame" and whole in (FRAME, FRAME + "."):
+                known.append(name)
+            if kind == "missing" and not any(normalised(text).rstrip(".") == phrase
+                                             for text in said):
+                known.append(name)
+        passed = bool(known)
+    said_twice = []
+    for phrase in wanted:
+        if not (repeated(phrase) and heard_in_order(said, [phrase, phrase])):
+            continue
+        if phrase in twice and occurrences(said, phrase) == 2 and re.search(
+                r"(?<![\w/])" + twice[phrase] + r"(?!\w)",
+                normalised(" ".join(said))):
+            known.extend(name for name, kind, allowed in deviations
+                         if kind == "twice" and allowed[0] == phrase)
+        else:
+            said_twice.append(phrase)
     said_unwanted = [phrase for phrase in unwanted if heard_in_order(said, [phrase])]
-    said_twice = [phrase for phrase in wanted
-                  if repeated(phrase) and heard_in_order(said, [phrase, phrase])]
     behind = []
     if passed and keeps_up:
         after = said_after(phrases, mark, sent)
@@ -279,6 +412,9 @@ def run_step(phrases, started, what, events, wanted, unwanted=(), keeps_up=False
         print("      twice: " + " | ".join(said_twice))
     if behind:
         print("      behind the keys, said after the last one: " + " | ".join(behind))
+    for name in dict.fromkeys(known):
+        print(f"      Orca {ORCA}'s known fault: {name}")
+        shown.add(name)
     return passed
 
 
@@ -297,7 +433,13 @@ def main():
     phrases = None
     try:
         phrases = orca_speech.start_orca(WORK, started)
-        failures = sum(not run_step(phrases, started, *step) for step in STEPS)
+        shown = set()
+        failures = sum(not run_step(phrases, started, shown, *step) for step in STEPS)
+        for name, strict, _ in FAULTS:
+            if name not in shown:
+                print(("FAIL  " if strict else "note  ")
+                      + f"Orca {ORCA}'s known fault did not show (mended?): {name}")
+                failures += strict
     finally:
         if phrases:
             phrases.stop()
