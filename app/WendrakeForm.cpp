@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "AnswerLine.h"
+#include "DropDownMenu.h"
 #include "Fonts.h"
 #include "GlyphButton.h"
 #include "ListBox.h"
@@ -145,12 +146,14 @@ void TWendrakeForm::setTabOrders() {
 void TWendrakeForm::createMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    FileMenuItem = bar->addMenu(QStringLiteral("&File"));
+    FileMenuItem = new DropDownMenu(QStringLiteral("&File"), bar);
+    bar->addMenu(FileMenuItem);
     FileMenuItem->setObjectName(QStringLiteral("FileMenuItem"));
     Exit2 = FileMenuItem->addAction(QStringLiteral("Exit"), this, &TWendrakeForm::CloseButtClick);
     Exit2->setObjectName(QStringLiteral("Exit2"));
 
-    Help1 = bar->addMenu(QStringLiteral("H&elp"));
+    Help1 = new DropDownMenu(QStringLiteral("H&elp"), bar);
+    bar->addMenu(Help1);
     Help1->setObjectName(QStringLiteral("Help1"));
     Whatdo = Help1->addAction(QStringLiteral("&What do I do?"), this, &TWendrakeForm::WhatdoClick);
     Whatdo->setObjectName(QStringLiteral("Whatdo"));

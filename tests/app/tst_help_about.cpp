@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 #include "Fonts.h"
+#include "HeldKeys.h"
 #include "MemoBox.h"
 #include "ProgramFixture.h"
 #include "Texts.h"
@@ -7,7 +8,10 @@
 #include "WindowChecks.h"
 
 #include <QMenu>
+#include <QWindow>
 #include <QtTest>
+
+#include <optional>
 
 class TestHelpAbout : public QObject {
     Q_OBJECT
@@ -22,6 +26,47 @@ class TestHelpAbout : public QObject {
     QAction* menuItem(const char* name) const {
         return ui_.form->findChild<QAction*>(QString::fromLatin1(name));
     }
+
+    QMenu* menu(const char* name) const {
+        return ui_.form->findChild<QMenu*>(QString::fromLatin1(name));
+    }
+
+public:
+    enum class Listener { None, AnswersEachKeyPair, AnswersAfterTheKeys };
+    Q_ENUM(Listener)
+
+private:
+    static void keyboardListeners() {
+        QTest::addColumn<Listener>("listener");
+        QTest::newRow("no screen reader") << Listener::None;
+        QTest::newRow("screen reader answering after each key pair")
+            << Listener::AnswersEachKeyPair;
+        QTest::newRow("screen reader answering after the keys") << Listener::AnswersAfterTheKeys;
+    }
+
+    // The keys of a test held as a screen reader's accessibility bridge holds them, if any.
+    class ScreenReader {
+        std::optional<HeldKeys> bridge_;
+        Listener listener_;
+
+    public:
+        explicit ScreenReader(Listener listener)
+            : listener_(listener) {
+            if (listener != Listener::None) {
+                bridge_.emplace();
+            }
+        }
+        void answerEach() {
+            if (listener_ == Listener::AnswersEachKeyPair) {
+                bridge_->answer();
+            }
+        }
+        void answerAll() {
+            if (bridge_) {
+                bridge_->answer();
+            }
+        }
+    };
 
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
@@ -189,6 +234,41 @@ private slots:
               QColor(0, 255, 255), QColor(255, 0, 0), QColor(255, 0, 255)}) {
             QVERIFY2(colourSet.contains(weekday.rgb()), qPrintable(weekday.name()));
         }
+    }
+
+    // Alt+E, then A, typed quickly into the main window. While a screen reader listens, Qt's
+    // accessibility bridge holds each key until the reader has seen it, but Alt+E opens the
+    // menu at once: the Alt pressed with the E can reach the open menu after it.
+    void aboutFromTheMenuByKeyboard_data() { keyboardListeners(); }
+    void aboutFromTheMenuByKeyboard() {
+        QFETCH(Listener, listener);
+        const int month = ui_.form->monthIndex();
+        ScreenReader reader(listener);
+        QWindow* window = ui_.form->windowHandle();
+        QTest::keyPress(window, Qt::Key_E, Qt::AltModifier);
+        reader.answerEach();
+        QTest::keyRelease(window, Qt::Key_E, Qt::AltModifier);
+        reader.answerEach();
+        QTest::keyClick(window, Qt::Key_A);
+        reader.answerAll();
+        QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
+        QVERIFY(!menu("Help1")->isVisible());
+        QCOMPARE(ui_.form->monthIndex(), month);
+    }
+
+    // Alt pressed again once the menu is open is the user's own, and closes it.
+    void altClosesTheMenu_data() { keyboardListeners(); }
+    void altClosesTheMenu() {
+        QFETCH(Listener, listener);
+        ScreenReader reader(listener);
+        QWindow* window = ui_.form->windowHandle();
+        QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+        reader.answerEach();
+        QVERIFY(menu("Help1")->isVisible());
+        QTest::keyClick(window, Qt::Key_Alt);
+        reader.answerAll();
+        QVERIFY(!menu("Help1")->isVisible());
+        QVERIFY(!AboutBox->isVisible());
     }
 
     void aboutChosenTwiceLeavesOneBoxInFront() {

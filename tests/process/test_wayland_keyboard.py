@@ -100,28 +100,13 @@ def test_refusal_gives_the_keyboard_back(program, keys, refusal):
     wait_for_answer(program, answer)
 
 
-# Qt 6.4's accessibility bridge holds each key press until the accessibility registry has
-# passed it to the screen reader's listeners, and then posts it again; a shortcut acts at
-# once. Alt+E typed as one burst opens the Help menu before the held Alt press comes back,
-# and the menu takes that Alt press as the key that closes it. KWin hands the burst to the
-# program at once: there the menu always closes, and the check must fail until the program
-# copes. mutter hands it over in pieces, and the registry's answer may come back between
-# them: there the outcome is the race's.
-def about_closes_at_once(compositor):
-    return pytest.mark.xfail(
-        strict=compositor == "kwin_wayland",
-        reason="Qt's accessibility bridge posts the held Alt press into the Help menu")
-
-
 # The help window by its access key, the about box from the Help menu (Alt+E, then A): each
 # closes by Enter on its OK button and gives the keyboard back to the month list.
 @pytest.mark.parametrize("opening,title", [
     (["alt+h"], "What do I do?"),
     (["alt+e", "a"], "About Wendrake")],
     ids=["help", "about"])
-def test_window_opens_and_gives_the_keyboard_back(request, program, keys, opening, title):
-    if title == "About Wendrake":
-        request.applymarker(about_closes_at_once(request.config.getoption("--compositor")))
+def test_window_opens_and_gives_the_keyboard_back(program, keys, opening, title):
     keys.type(*opening)
     # The keys went to the main window instead when its month list has a month chosen
     # (A chooses April there).

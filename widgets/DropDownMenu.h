@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMenu>
+
+// A menu bar's drop-down that the Alt of the access key that opened it does not close.
+//
+// While a screen reader listens to the keyboard, Qt's accessibility bridge holds each key
+// press and release until the reader has seen it and then delivers a copy, but a shortcut
+// acts on the key at once. Typed quickly, Alt+E opens the menu before the held Alt press is
+// delivered, and Qt's menu takes a late Alt press for the key that closes it.
+class DropDownMenu : public QMenu {
+    Q_OBJECT
+
+public:
+    DropDownMenu(const QString& title, QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // Alt was down when the menu opened and has not been released since: an Alt press that
+    // comes now was pressed before the menu opened.
+    bool altHeldSinceShown_ = false;
+};
