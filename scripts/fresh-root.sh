@@ -16,20 +16,15 @@
 # The roots of 1 and 2 are entered with pivot_root, not chroot, so that unprivileged user
 # namespaces work in them as on a machine. Everything is unmounted and deleted afterwards,
 # also on failure.
-#   scripts/fresh-root.sh [--release trixie|bookworm]... [--no-test-command-on RELEASE]...
-#                         [CHECKOUT]
-#     (as root; both releases unless named; CHECKOUT defaults to this one, at HEAD; on a
-#     release named by --no-test-command-on, steps 1 and 2 run `./dev.sh run` alone)
+#   scripts/fresh-root.sh [--release trixie|bookworm]... [CHECKOUT]
+#     (as root; both releases unless named; CHECKOUT defaults to this one, at HEAD)
 # Needs mmdebstrap, piuparts, autopkgtest, Xvfb and x11-utils here (`./dev.sh test`).
 set -euo pipefail
 releases=()
-without_test=()
 while [ $# -gt 0 ]; do
     case "$1" in
     --release) releases+=("$2"); shift 2 ;;
-    --no-test-command-on) without_test+=("$2"); shift 2 ;;
-    -*) echo "usage: $0 [--release trixie|bookworm]... [--no-test-command-on RELEASE]..." \
-        "[CHECKOUT]" >&2; exit 2 ;;
+    -*) echo "usage: $0 [--release trixie|bookworm]... [CHECKOUT]" >&2; exit 2 ;;
     *) break ;;
     esac
 done
@@ -41,9 +36,7 @@ checkout=$(cd "${1:-$(dirname "$0")/..}" && pwd)
 if [ ${#releases[@]} -gt 1 ]; then
     runs=()
     for release in "${releases[@]}"; do
-        options=(--release "$release")
-        [[ " ${without_test[*]} " != *" $release "* ]] || options+=(--no-test-command-on "$release")
-        "$0" "${options[@]}" "$checkout" > >(sed -u "s/^/[$release] /") 2>&1 &
+        "$0" --release "$release" "$checkout" > >(sed -u "s/^/[$release] /") 2>&1 &
         runs+=($!)
     done
     trap 'kill "${runs[@]}" 2>/dev/null || true' INT TERM
@@ -225,22 +218,15 @@ step=$SECONDS
 "$checkout/tests/harness/with-session" --x11 -- bash -c show_main_window
 echo "fresh-root: ./dev.sh run showed the main window in $((SECONDS - step)) s"
 
-if [[ " ${without_test[*]} " == *" $release "* ]]; then
-    echo "fresh-root: ./dev.sh test not run on Debian $number, as asked; its packages installed"
-    in_root "$base/build" /bin/sh -c 'cd /root/wendrake && apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive apt-get build-dep --yes --quiet=2 \
-        --no-install-recommends --build-profiles=pkg.wendrake.desktop,pkg.wendrake.ci ./'
-else
-    echo "fresh-root: ./dev.sh test on commit $commit, as root"
-    step=$SECONDS
-    in_root "$base/build" /bin/sh -c 'cd /root/wendrake && ./dev.sh test'
-    echo "fresh-root: ./dev.sh test passed as root in $((SECONDS - step)) s"
+echo "fresh-root: ./dev.sh test on commit $commit, as root"
+step=$SECONDS
+in_root "$base/build" /bin/sh -c 'cd /root/wendrake && ./dev.sh test'
+echo "fresh-root: ./dev.sh test passed as root in $((SECONDS - step)) s"
 
-    echo "fresh-root: ./dev.sh test on commit $commit, as person (sudo installs)"
-    step=$SECONDS
-    as_person "$base/person" /bin/sh -c 'cd ~/wendrake && ./dev.sh test'
-    echo "fresh-root: ./dev.sh test passed as person in $((SECONDS - step)) s"
-fi
+echo "fresh-root: ./dev.sh test on commit $commit, as person (sudo installs)"
+step=$SECONDS
+as_person "$base/person" /bin/sh -c 'cd ~/wendrake && ./dev.sh test'
+echo "fresh-root: ./dev.sh test passed as person in $((SECONDS - step)) s"
 
 # The source package, and the binary package built from it twice with reprotest's
 # variations but those of user, group, host and domain name (which need more privileges
