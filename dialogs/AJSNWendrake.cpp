@@ -15,4 +15,5 @@ TAJSNWendrake::TAJSNWendrake(QWidget* parent)
                                         "1 and 30, inclusive, for these ", "months."},
                               .okButton = kOkButton,
                               .bevel = true,
+                              .alert = true,
                           }) {}

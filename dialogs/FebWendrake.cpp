@@ -17,4 +17,5 @@ TFebWendrake::TFebWendrake(QWidget* parent)
                         "years only if divisible by 400."},
               .okButton = kOkButton,
               .bevel = true,
+              .alert = true,
           }) {}

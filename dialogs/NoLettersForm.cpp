@@ -1,5 +1,6 @@
 #include "NoLettersForm.h"
 
+#include "AccessibleDialog.h"
 #include "Fonts.h"
 #include "GlyphButton.h"
 #include "MemoBox.h"
@@ -25,6 +26,7 @@ TNoLettersForm::TNoLettersForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Save keystrokss"));
     setFont(Fonts::system());
     useButtonFaceColours();
+    AccessibleDialog::tellAsAlert(this);
     OuterBounds::apply(this, kOuterBounds);
 
     NoLettersMemo =

@@ -31,4 +31,5 @@ TWhatDoForm::TWhatDoForm(QWidget* parent)
                   },
               .okButton = {136, 244, 77, 27},
               .bevel = false,
+              .alert = false,
           }) {}

@@ -14,4 +14,5 @@ TYearWendrake::TYearWendrake(QWidget* parent)
               .lines = {"You must enter a year between", "    1901 and 2099, inclusive."},
               .okButton = kOkButton,
               .bevel = true,
+              .alert = true,
           }) {}

@@ -15,4 +15,5 @@ TmdyWendrake::TmdyWendrake(QWidget* parent)
                         "before you select the OK ", "button. "},
               .okButton = kOkButton,
               .bevel = true,
+              .alert = true,
           }) {}

@@ -1,5 +1,6 @@
 #include "FramedMessageDialog.h"
 
+#include "AccessibleDialog.h"
 #include "EtchedBevel.h"
 #include "Fonts.h"
 #include "GlyphButton.h"
@@ -19,6 +20,9 @@ FramedMessageDialog::FramedMessageDialog(QWidget* parent, std::string_view name,
     setFixedSize(content.clientSize);
     setFont(Fonts::sansSerifBold());
     useButtonFaceColours();
+    if (content.alert) {
+        AccessibleDialog::tellAsAlert(this);
+    }
 
     if (content.bevel) {
         auto* bevel = new EtchedBevel(kBevel, this);

@@ -25,6 +25,7 @@ public:
         QStringList lines;
         QRect okButton;
         bool bevel;
+        bool alert; // refuses the user's input, rather than telling how to use the program
     };
 
     static constexpr QSize kClientSize{317, 214};

@@ -1,8 +1,10 @@
 #include "RememberingDialog.h"
 
+#include "AccessibleDialog.h"
 #include "OuterBounds.h"
 #include "ReadableText.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -19,6 +21,7 @@ constexpr int kSettleMilliseconds = 250;
 
 RememberingDialog::RememberingDialog(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags) {
+    QAccessible::installFactory(AccessibleDialog::create); // once: Qt keeps each factory once
     placeSettled_.setSingleShot(true);
     placeSettled_.setInterval(kSettleMilliseconds);
     connect(&placeSettled_, &QTimer::timeout, this, [this] {

@@ -1,5 +1,6 @@
 // What screen readers are told, where the check with the real screen reader
-// (tests/process/orca_hears.py) does not go: a message the user has edited.
+// (tests/process/orca_hears.py) does not go: the kind of each dialog and a message the user
+// has edited.
 #include "MemoBox.h"
 #include "ProgramFixture.h"
 #include "Texts.h"
@@ -17,6 +18,27 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() { QVERIFY(QTest::qWaitForWindowActive(ui_.form)); }
     void cleanup() { ProgramFixture::hideOtherWindows(); }
+
+    // A refusal is an alert, as Qt tells of its own message boxes; the help window and the
+    // about box, opened by the user's choice, are dialogs.
+    void refusalsAreAlerts_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("role");
+        for (const char* dialog :
+             {"mdyWendrake", "YearWendrake", "AJSNWendrake", "FebWendrake", "NoLettersForm"}) {
+            QTest::newRow(dialog) << dialog << int(QAccessible::AlertMessage);
+        }
+        for (const char* dialog : {"WhatDoForm", "AboutBox"}) {
+            QTest::newRow(dialog) << dialog << int(QAccessible::Dialog);
+        }
+    }
+    void refusalsAreAlerts() {
+        QFETCH(QString, dialog);
+        QFETCH(int, role);
+        auto* window = ui_.form->findChild<QDialog*>(dialog);
+        QVERIFY(window);
+        QCOMPARE(int(QAccessible::queryAccessibleInterface(window)->role()), role);
+    }
 
     // The three refusals whose text box takes input say what the user left there.
     void editedMessageIsWhatTheDialogSays_data() {

@@ -65,6 +65,11 @@ def button(name):
     return f"{name} {BUTTON}"
 
 
+def alert(title):
+    """A refusal as it opens: an alert, as Qt tells of its own message boxes."""
+    return f"alert {title}"
+
+
 FRAME = "Brisklane's Wendrake frame"
 MONTH_LIST = "Select a Month"
 DATE_LIST = "Select a Date"
@@ -116,11 +121,13 @@ KNOWN_FAULTS = {
         # not every run shows.
         ("a refusal opened from a key does not say its button", BY_RACE,
          [missing_after_refusal(button("OK"))]),
-        # generator.py reads the description in _generate_accessible_static_text and again from
-        # its cache in _generate_default_suffix (the cache is checked before
-        # USED_DESCRIPTION_FOR_STATIC_TEXT).
-        ("a dialog's text is said twice", STRICT,
-         [said_twice_as(text) for text in (*REFUSALS, HELP)]),
+        # The help window, a dialog, opens as the locus of focus (scripts/default.py
+        # on_window_activated); speech_generator.py _generate_dialog reads its description in
+        # _generate_accessible_static_text and again in _generate_default_suffix, from the cache
+        # generator.py _generate_accessible_description checks before
+        # USED_DESCRIPTION_FOR_STATIC_TEXT. An alert (_generate_alert) has no such suffix: the
+        # refusals, alerts, are said once.
+        ("the help window's text is said twice", STRICT, [said_twice_as(HELP)]),
         # Qt 6.8's QAccessibleTable::text gives a list's name as its help text, its AT-SPI
         # adaptor passes it (GetHelpText), and Orca 48 reads it as the list's tutorial.
         ("a list's name is said again after its size", STRICT,
@@ -182,7 +189,7 @@ STEPS = [
     ("the program starts, its main window gets the keyboard", [program_started()],
      ["Brisklane's Wendrake frame", "Select a Month", MONTHS]),
     ("OK (Enter) with nothing chosen", [keys("Return")],
-     ["You forgot something dialog", MISSING_INPUT, button("OK")]),
+     [alert("You forgot something"), MISSING_INPUT, button("OK")]),
     ("Enter closes the dialog", [keys("Return")], ["Select a Month"]),
     ("first Down in the month list", [keys("Down")], ["January"]),
     ("second Down", [keys("Down")], ["February"]),
@@ -198,21 +205,21 @@ STEPS = [
     ("Tab to Help", [keys("Tab")], [button("Help")]),
     ("back to the year box", [keys("shift+Tab", "shift+Tab", "shift+Tab")], [YEAR_BOX]),
     ("year 1800, Enter", [keys("ctrl+a"), typed("1800"), keys("Return")],
-     ["Year Out of Range dialog", OUT_OF_RANGE]),
+     [alert("Year Out of Range"), OUT_OF_RANGE]),
     # The answer the window still shows answers no new date: not read again.
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
     ("year 2001 with 29 February, Enter", [keys("ctrl+a"), typed("2001"), keys("Return")],
-     ["February is a short month dialog", FEBRUARY]),
+     [alert("February is a short month"), FEBRUARY]),
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
     ("back to the date list", [keys("shift+Tab")], ["Select a Date"]),
     ("Down, Down: day 31", [keys("Down", "Down")], ["31"]),
     ("back to the month list", [keys("shift+Tab")], ["Select a Month"]),
     ("Down, Down: April", [keys("Down", "Down")], ["April"]),
     ("Enter in the month list", [keys("Return")],
-     ["Some months have only 30 days dialog", THIRTY_DAYS]),
+     [alert("Some months have only 30 days"), THIRTY_DAYS]),
     ("Enter closes the dialog", [keys("Return")], ["Select a Month"], [TUESDAY]),
     ("year abc, Enter", [keys("Tab", "Tab", "ctrl+a"), typed("abc"), keys("Return")],
-     ["Save keystrokss dialog", NOT_A_NUMBER]),
+     [alert("Save keystrokss"), NOT_A_NUMBER]),
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX]),
     ("Alt+H opens the help window", [keys("alt+h")], ["What do I do? dialog", HELP]),
     ("Enter closes it", [keys("Return")], [YEAR_BOX]),
@@ -238,10 +245,10 @@ STEPS = [
     ("year 2000 typed quickly, Enter", [keys("Tab", "Tab", "ctrl+a"), typed_quickly("2000"),
                                         held("Return", 1)], [TUESDAY]),
     ("year 1800 typed quickly, Enter", [keys("ctrl+a"), typed_quickly("1800"), held("Return", 1)],
-     ["Year Out of Range dialog", OUT_OF_RANGE]),
+     [alert("Year Out of Range"), OUT_OF_RANGE]),
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
     ("year abc typed quickly, Enter", [keys("ctrl+a"), typed_quickly("abc"), held("Return", 1)],
-     ["Save keystrokss dialog", NOT_A_NUMBER]),
+     [alert("Save keystrokss"), NOT_A_NUMBER]),
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
 ]
 
