@@ -47,7 +47,7 @@ def libcanberra_pulse():
 def breeze_decoration():
     """KWin draws its frames, the ones the check under it measures, with Breeze."""
     multiarch = output("dpkg-architecture", "-qDEB_HOST_MULTIARCH").strip()
-    return glob.glob(f"/usr/lib/{multiarch}/qt*/plugins/org.kde.kdecoration*/*breeze*.so")
+    return glob.glob(f"/usr/lib/{multiarch}/qt*/plugins/org.kde.kdecoration[0-9]/*breeze*.so")
 
 
 NEEDS = [
