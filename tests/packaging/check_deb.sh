@@ -25,6 +25,17 @@ fi
 (cd "$work/wendrake" && DEB_BUILD_OPTIONS="parallel=$(nproc)" \
     dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) ||
     { tail -n 40 "$work/build.log" >&2; exit 1; }
+# The build ran the logic and widget suites (debian/rules' dh_auto_test): each test of
+# theirs that the package's build folder registers passed in the build's log.
+build_dir=$work/wendrake/obj-$(dpkg-architecture -qDEB_HOST_GNU_TYPE)
+suites=$(ctest --test-dir "$build_dir" --show-only --label-regex 'unit|widgets' |
+    sed -n 's/^ *Test *#[0-9]*: //p')
+[ -n "$suites" ] || { echo "the package's build registers no logic or widget test" >&2; exit 1; }
+for test in $suites; do
+    grep -Eq "Test +#[0-9]+: $test \.+ +Passed" "$work/build.log" ||
+        { echo "the package's build did not run $test, or it did not pass" >&2; exit 1; }
+done
+echo "the package's build ran and passed $(wc -w <<<"$suites") logic and widget tests"
 deb=$(ls "$work"/wendrake_*.deb)
 changes=$(ls "$work"/wendrake_*.changes)
 echo "built $(cd "$work" && echo *.dsc *.deb)"

@@ -158,6 +158,43 @@ private slots:
         QCOMPARE(toldRows(QAccessible::SelectionRemove), (std::vector<int>{before, first}));
     }
 
+    // A key held on at the last item moves nothing, and holds nothing back: the item the
+    // selection stopped on is told while the key still repeats there. Four repeats, each
+    // well within the list's pace, take twice that pace in all; a loaded machine that
+    // repeats more slowly only tells it sooner. From the second item, whose last page is
+    // short.
+    void keyHeldOnAtTheEndTellsWhereItStopped() {
+        press("Down");
+        press("Down");
+        pause();
+        const int last = list_->count() - 1;
+        ToldEvents().clear();
+        press("PgDown");
+        const int first = list_->selectedIndex();
+        for (int page = 1; page < list_->count(); ++page) { // past the end, a page at least
+            press("PgDown");
+        }
+        QCOMPARE(list_->selectedIndex(), last);
+        for (int repeat = 0; repeat < 4; ++repeat) {
+            QEventLoop loop;
+            QTimer::singleShot(50, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+            press("PgDown");
+        }
+        QCOMPARE(list_->selectedIndex(), last);
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
+    }
+
+    // After a key that moved nothing, the next move is told at once.
+    void keyThatMovesNothingHoldsNothingBack() {
+        press("End");
+        pause();
+        ToldEvents().clear();
+        press("PgDown");
+        press("2");
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{1});
+    }
+
     // Typing ahead is told letter by letter, however quickly typed.
     void typeAheadToldAtOnce() {
         press("Down");

@@ -1,9 +1,30 @@
 // The text colour chosen for a fixed background, against contrast ratios worked out by hand
 // from WCAG 2's formula (rounded to two places) for the colours the windows fix and the
-// text colours of the default and of dark palettes.
+// text colours of the default and of dark palettes, against published ratios, and against
+// the luminance of Qt's own conversion to linear sRGB for every grey and the colours between.
 #include "ReadableText.h"
 
+#include <QColorSpace>
+#include <QColorTransform>
 #include <QtTest>
+
+namespace {
+
+// WCAG 2's relative luminance, from linear sRGB as Qt's colour management gives it.
+double LinearLuminance(const QColor& colour) {
+    static const QColorTransform toLinear =
+        QColorSpace(QColorSpace::SRgb).transformationToColorSpace(QColorSpace::SRgbLinear);
+    const QColor linear = toLinear.map(colour);
+    return 0.2126 * linear.redF() + 0.7152 * linear.greenF() + 0.0722 * linear.blueF();
+}
+
+double ContrastOfLinear(const QColor& first, const QColor& second) {
+    const double a = LinearLuminance(first);
+    const double b = LinearLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
 
 class ReadableTextTest : public QObject {
     Q_OBJECT
@@ -21,6 +42,16 @@ private slots:
         QTest::newRow("black on green") << QColor(Qt::black) << QColor(0, 128, 0) << 4.09;
         QTest::newRow("either order") << QColor(0, 128, 0) << QColor(Qt::black) << 4.09;
         QTest::newRow("itself") << QColor(50, 50, 50) << QColor(50, 50, 50) << 1.0;
+        // Dark channels, on the curve's power part below 0.4045.
+        QTest::newRow("white on a dark face")
+            << QColor(Qt::white) << QColor(0x32, 0x32, 0x32) << 12.82;
+        QTest::newRow("black on a dark face")
+            << QColor(Qt::black) << QColor(0x32, 0x32, 0x32) << 1.64;
+        QTest::newRow("dark text on blue")
+            << QColor(0xf0, 0xf0, 0xf0) << QColor(0x00, 0x66, 0xee) << 4.46;
+        // WebAIM's: the lightest grey with 7:1 and with 4.5:1 on white.
+        QTest::newRow("#595959 on white") << QColor(0x59, 0x59, 0x59) << QColor(Qt::white) << 7.0;
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
     }
     void contrastIsWcags() {
         QFETCH(QColor, first);
@@ -28,6 +59,34 @@ private slots:
         QFETCH(double, ratio);
         QVERIFY2(qAbs(ReadableText::contrast(first, second) - ratio) < 0.005,
                  qPrintable(QString::number(ReadableText::contrast(first, second))));
+    }
+
+    // Every grey, and colours whose channels lie on either part of the curve, against black
+    // and white, as Qt's linear sRGB gives them.
+    void contrastIsQtsLinearSrgbs_data() {
+        QTest::addColumn<QColor>("colour");
+        for (int grey = 0; grey < 256; ++grey) {
+            QTest::addRow("grey %d", grey) << QColor(grey, grey, grey);
+        }
+        for (int red = 0; red < 256; red += 51) {
+            for (int green = 0; green < 256; green += 17) {
+                for (int blue = 0; blue < 256; blue += 85) {
+                    QTest::addRow("%d,%d,%d", red, green, blue) << QColor(red, green, blue);
+                }
+            }
+        }
+    }
+    void contrastIsQtsLinearSrgbs() {
+        QFETCH(QColor, colour);
+        for (const QColor text : {QColor(Qt::black), QColor(Qt::white)}) {
+            const double ratio = ReadableText::contrast(text, colour);
+            const double expected = ContrastOfLinear(text, colour);
+            QVERIFY2(qAbs(ratio - expected) < 0.01,
+                     qPrintable(QStringLiteral("%1 on %2: %3, not %4")
+                                    .arg(text.name(), colour.name())
+                                    .arg(ratio)
+                                    .arg(expected)));
+        }
     }
 
     void textColourOn_data() {
@@ -48,6 +107,11 @@ private slots:
         QTest::newRow("dark on green, 4.51") << QColor(0, 128, 0) << darkText << darkText;
         QTest::newRow("black on a dark face") << QColor(0x32, 0x32, 0x32) << black << white;
         QTest::newRow("black on a light face") << QColor(0xef, 0xef, 0xef) << black << black;
+        // A dark channel's share decides: 4.46 and 4.59.
+        QTest::newRow("dark on a bright blue, 4.46")
+            << QColor(0x00, 0x66, 0xee) << darkText << white;
+        QTest::newRow("default on a light blue, 4.59")
+            << QColor(0x44, 0x66, 0xff) << black << black;
     }
     void textColourOn() {
         QFETCH(QColor, background);
