@@ -102,6 +102,13 @@ def missing_after_refusal(phrase):
     return ("missing", phrase)
 
 
+def part_of_the_saying(phrase):
+    """A known fault's one allowed deviation: in a step that must keep up with a held key, the
+    phrase, said straight after an item, is part of that item's saying, not a saying of its
+    own."""
+    return ("part", phrase)
+
+
 # The faults of a release of Orca that the program cannot mend, each as the exact deviation
 # from the words above that it allows in a step, with its cause, and whether it shows in every
 # run (STRICT): one of those that no step shows fails the run, so that a mended Orca is noticed
@@ -139,6 +146,15 @@ KNOWN_FAULTS = {
         # menu item's late focus event and, going back to the button, the box again.
         ("the about box is said again after its menu item", STRICT,
          [said_twice_as(phrase, ABOUT_TWICE) for phrase in ABOUT_BOX]),
+        # Orca takes a list item's focus event from its queue after the next key has moved the
+        # selection on, reads the item's states afresh (focus_manager.py set_locus_of_focus
+        # clears their cache) and says it is not selected (speech_generator.py
+        # _generate_list_item, _generate_state_unselected), after a pause, as a phrase of its
+        # own. The order of the program's events does not change it: the state is read when
+        # the item is spoken. Orca 43 says it only of a list with AT-SPI's Selection interface
+        # (_generateUnselectedStateIfSelectable), which Qt 6.4 does not give.
+        ("an item the selection has already left is said as not selected", BY_RACE,
+         [part_of_the_saying("not selected.")]),
     ],
 }
 if ORCA not in KNOWN_FAULTS:
@@ -340,6 +356,9 @@ def allowed_deviations(wanted):
     name of its fault."""
     for name, _, deviations in FAULTS:
         for kind, what in deviations:
+            if kind == "part":
+                yield name, kind, what
+                continue
             phrase = what[0] if kind == "twice" else what
             if phrase not in wanted:
                 continue
@@ -348,6 +367,18 @@ def allowed_deviations(wanted):
             if kind == "missing" and not any(text in wanted for text in REFUSALS):
                 continue
             yield name, kind, what
+
+
+def sayings(said, parts):
+    """The phrases said, each of `parts` joined to the phrase before it (one said first ends a
+    saying begun before)."""
+    joined = []
+    for text in said:
+        if text not in parts:
+            joined.append(text)
+        elif joined:
+            joined[-1] += " " + text
+    return joined
 
 
 def doubling(phrase):
@@ -405,8 +436,12 @@ def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_u
     behind = []
     if passed and keeps_up:
         after = said_after(phrases, mark, sent)
+        parts = {allowed for _, kind, allowed in deviations if kind == "part"}
+        known.extend(name for name, kind, allowed in deviations
+                     if kind == "part" and allowed in said)
+        after_sayings = sayings(after, parts)
         # Keeping up: at most the move told at once before the last one, and nothing after it.
-        if not heard_in_order(after[-1:], wanted[-1:]) or len(after) > 2:
+        if not heard_in_order(after_sayings[-1:], wanted[-1:]) or len(after_sayings) > 2:
             behind = after
     passed = passed and not said_unwanted and not said_twice and not behind
     print(("ok    " if passed else "FAIL  ") + what)
