@@ -17,7 +17,8 @@ import sys
 
 from Xlib import X
 
-from program_windows import check, find_window, press, run_checks, type_date, wait_for
+from program_windows import (check, find_window, press, press_to_end, run_checks, type_date,
+                             wait_for)
 
 MINIMUM = 4.5
 
@@ -86,7 +87,8 @@ def drawn(session, wid, texts):
     window's drawing looked at whenever the program draws into it; then until the program
     has answered, so has finished the drawing it was doing."""
     session.until(lambda _: all(len(set(grab(session, wid, rect))) > 1
-                                for rect in texts.values()), wid)
+                                for rect in texts.values()), wid,
+                  awaiting=f"more than one colour in each of {', '.join(texts)}")
     session.answered(wid)
 
 
@@ -133,7 +135,9 @@ def every_window(session, main_window, process):
         before = session.answer_colour(main_window)
         type_date(main_window, 1, day, "2006")
         # Each weekday has its own colour: the answer is drawn once the window has it.
-        session.until(lambda _: session.answer_colour(main_window) != before, main_window)
+        session.until(lambda _: session.answer_colour(main_window) != before, main_window,
+                      awaiting=f"the main window's colour for {weekday}, not "
+                      f"#{bytes(before).hex()}")
         session.answered(main_window)
         judge(session, main_window, f"main window ({weekday})",
               {k: MAIN_TEXTS[k] for k in ("MonthLabel", "DateLabel", "YearLabel",
@@ -146,9 +150,9 @@ def every_window(session, main_window, process):
         drawn(session, wid, texts)
         judge(session, wid, title, texts)
         press(wid, "Return")
-        wait_for("gone", wid)
-    press(main_window, "alt+c")
-    process.wait(timeout=20)
+        check(wait_for("gone", wid), f"{title} closes on Enter")
+    status = press_to_end(main_window, process, "alt+c")
+    check(status == 0, f"Alt+C ends the program, status {status}")
 
 
 if __name__ == "__main__":

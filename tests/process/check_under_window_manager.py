@@ -14,8 +14,8 @@ import time
 
 from Xlib import X
 
-from program_windows import (check, drag, find_window, press, run_checks, type_date, wait_for,
-                             wmctrl, xdotool)
+from program_windows import (check, drag, find_window, press, press_to_end, run_checks,
+                             type_date, wait_for, wmctrl, xdotool)
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
@@ -95,7 +95,9 @@ def minimised_and_back(session, wid, main, minimised):
         gone = any(e.type == X.UnmapNotify and e.window.id in frames for e in seen)
         return (gone and session.viewable(wid) and session.viewable(main) and
                 session.has_focus(wid) and in_place(wid) and in_place(main))
-    return session.until(back, wid, main, action=lambda: xdotool("windowminimize", minimised))
+    session.until(back, wid, main, action=lambda: xdotool("windowminimize", minimised),
+                  awaiting=f"{hex(minimised)} minimised and both back, the keyboard in "
+                  f"{hex(wid)}, the frames in place")
 
 
 def check_minimise_does_no_harm(session, main, title, wid):
@@ -137,7 +139,7 @@ def check_framed_dialogs(session, main):
         check_minimise_does_no_harm(session, main, title, wid)
         wid = check_comes_back_where_moved(session, main, title, wid, reopen)
         if wid is not None:
-            close_by_frame(session, wid)
+            check(close_by_frame(session, wid), f"{title}: closed by the frame")
         if leaves_year_box:
             back_to_month_list(main)
 
@@ -163,17 +165,18 @@ def check_numeric_format_dialog(session, main):
 
     def maximised(*_):
         return MAXIMISED <= set(session.atoms(wid, "_NET_WM_STATE"))
-    session.until(maximised, wid, action=lambda: wmctrl(
+    session.until(maximised, wid, awaiting=f"{title} maximised", action=lambda: wmctrl(
         "-i", "-r", hex(wid), "-b", "add,maximized_vert,maximized_horz"))
     check(close_by_frame(session, wid), f"{title}: closed maximised")
     wid = open_numeric_format_dialog(main)
     if wid is None:
         check(False, f"{title}: opens again")
         return
-    session.until(maximised, wid)
+    session.until(maximised, wid, awaiting=f"{title} shown again maximised")
     state = session.atoms(wid, "_NET_WM_STATE")
     check(MAXIMISED <= set(state), f"{title}: comes back maximised {state}")
     session.until(lambda _: session.frame_rect(wid) == (273, 104, 264, 232), wid,
+                  awaiting=f"{title} restored to 273,104 264x232",
                   action=lambda: wmctrl("-i", "-r", hex(wid), "-b",
                                         "remove,maximized_vert,maximized_horz"))
     check(session.frame_rect(wid) == (273, 104, 264, 232),
@@ -182,15 +185,17 @@ def check_numeric_format_dialog(session, main):
     # The window manager moves and resizes the frame at once.
     session.until(lambda _: all(a != b for a, b in zip(session.frame_rect(wid),
                                                         (273, 104, 264, 232))), wid,
+                  awaiting=f"{title} moved and resized by the window manager",
                   action=lambda: wmctrl("-i", "-r", hex(wid), "-e", "0,300,150,400,300"))
     resized = session.frame_rect(wid)
     check(resized[2:] != (264, 232), f"{title}: resized through the window manager {resized}")
-    close_by_frame(session, wid)
+    check(close_by_frame(session, wid), f"{title}: closed resized")
     wid = open_numeric_format_dialog(main)
-    session.until(lambda _: session.frame_rect(wid) == resized, wid)
+    session.until(lambda _: session.frame_rect(wid) == resized, wid,
+                  awaiting=f"{title} shown again at {resized}")
     check(session.frame_rect(wid) == resized,
           f"{title}: comes back at {session.frame_rect(wid)}, as it was {resized}")
-    close_by_frame(session, wid)
+    check(close_by_frame(session, wid), f"{title}: closed by the frame")
     back_to_month_list(main)
 
 
@@ -221,7 +226,8 @@ def out_of_the_way(session, wid):
     def there(_):
         x, y, _, _ = session.frame_rect(wid)
         return abs(x - corner[0]) <= 64 and abs(y - corner[1]) <= 64
-    session.until(there, wid, action=lambda: wmctrl("-i", "-r", hex(wid), "-e",
+    session.until(there, wid, awaiting=f"the dialog near the corner {corner}",
+                  action=lambda: wmctrl("-i", "-r", hex(wid), "-e",
                                                      f"0,{corner[0]},{corner[1]},-1,-1"))
 
 
@@ -231,18 +237,16 @@ def keys_as_typed(*keys):
 
 
 def closed_by_enter(main, wid):
-    """Enter in the dialog; waits until it has gone and the keyboard is back in the main
-    window (or for the wait's bound, when it does not come back, which the answer typed
-    next then shows)."""
+    """Enter in the dialog; whether it has gone and the keyboard is back in the main
+    window."""
     keys_as_typed("Return")
-    gone = wait_for("gone", wid)
-    wait_for("focus", main)
-    return gone
+    return wait_for("gone", wid) and wait_for("focus", main)
 
 
 def answer_colour_once_drawn(session, main, expected):
-    """The main window's colour once it shows the expected one, or after the wait's bound."""
-    session.until(lambda _: session.answer_colour(main) == expected, main)
+    """The main window's colour once it shows the expected one."""
+    session.until(lambda _: session.answer_colour(main) == expected, main,
+                  awaiting=f"the main window #{bytes(expected).hex()}")
     return session.answer_colour(main)
 
 
@@ -252,7 +256,8 @@ def still_after_click(session, main, wid, period, process=None):
     leaves the screen or the program ends."""
     session.answered(main)
     session.until(lambda _: not session.viewable(wid) or
-                  (process is not None and process.poll() is not None), wid, timeout=period)
+                  (process is not None and process.poll() is not None), wid, timeout=period,
+                  awaiting="the dialog closed or the program ended", may_not_come=True)
 
 
 def check_keyboard_after_click(session, main, title, opening, day):
@@ -269,7 +274,8 @@ def check_keyboard_after_click(session, main, title, opening, day):
     xdotool("mousemove", *point, "click", 1)
     still_after_click(session, main, wid, 0.7)
     check(session.viewable(wid), f"{title}: still open after a click into the main window")
-    check(closed_by_enter(main, wid), f"{title}: Enter after the click closes it")
+    check(closed_by_enter(main, wid),
+          f"{title}: Enter after the click closes it, the keyboard back in the main window")
     keys_as_typed("shift+Tab", "shift+Tab", "Home", *["Down"] * 4, "Tab", "Home",
                   *["Down"] * (day - 1), "Tab", "ctrl+a", "1", "9", "9", "9", "Return")
     colour = answer_colour_once_drawn(session, main, MAY_1999[day])
@@ -295,7 +301,8 @@ def check_click_presses_nothing(session, main, process):
     still_after_click(session, main, wid, 1.0, process)
     check(process.poll() is None and session.viewable(wid),
           "Year Out of Range: a click on the blocked Close button ends nothing")
-    closed_by_enter(main, wid)
+    check(closed_by_enter(main, wid), "Year Out of Range: Enter after the click closes it, "
+          "the keyboard back in the main window")
     # Back in the year box with its text selected: the year typed replaces it.
     keys_as_typed("1", "9", "9", "9", "Return")
     colour = answer_colour_once_drawn(session, main, MAY_1999[6])
@@ -340,7 +347,7 @@ def open_missing_input(main):
     if wid is not None:
         xdotool("windowactivate", "--sync", wid, timeout=10)
         xdotool("key", "Return")
-        wait_for("gone", wid)
+        check(wait_for("gone", wid), "Save keystrokss: closes on Enter")
     press(main, "Return")
 
 
@@ -407,7 +414,8 @@ def drawn_still(session, main, rect, period):
             changes[0] += 1
             shown[0] = now
         return changes[0] > 1
-    session.until(blinked, main, timeout=period)
+    session.until(blinked, main, timeout=period, awaiting="a second change in the year box",
+                  may_not_come=True)
     return changes[0] <= 1
 
 
@@ -432,7 +440,8 @@ def check_switch_just_after_a_close(session, main):
             xdotool("key", "Return")
             time.sleep(delay)  # the user's own pace, not a wait for the program
             xdotool("windowactivate", "--sync", other_wid, timeout=10)
-            wait_for("gone", wid)
+            check(wait_for("gone", wid), f"Year Out of Range: closes on Enter {delay * 1000:.0f}"
+                  " ms before the switch")
             active = session.property(session.root.id, "_NET_ACTIVE_WINDOW")
             check(active[:1] == [other_wid],
                   f"switched {delay * 1000:.0f} ms after the close: the other program is active")
@@ -466,10 +475,10 @@ def maps_while(session, windows, last, action, timeout=20):
     return mapped
 
 
-def close_if_open(session, wid):
+def close_if_open(session, wid, title):
     if session.viewable(wid):
         wmctrl("-i", "-c", hex(wid))
-        wait_for("gone", wid)
+        check(wait_for("gone", wid), f"{title}: closed by the frame")
 
 
 def check_access_letter_then_enter(session, main):
@@ -483,20 +492,20 @@ def check_access_letter_then_enter(session, main):
         return
     xdotool("windowactivate", "--sync", refusal, timeout=10)
     xdotool("key", "Return")
-    wait_for("gone", refusal)
+    check(wait_for("gone", refusal), f"{refusal_title}: closes on Enter")
     press(main, "alt+h")
     help_window = find_window(help_title)
     if not check(help_window is not None, f"{help_title}: opens"):
         return
-    close_if_open(session, help_window)
+    close_if_open(session, help_window, help_title)
     for delay in (0, 10, 30, 50, 100):
         press(main)
         mapped = maps_while(session, [refusal, help_window], help_window,
                             lambda: xdotool("key", "--delay", delay, "alt+h", "Return"))
         check(mapped == [help_window], f"Alt+H and Enter {delay} ms apart open the help window"
               f" alone: {['help' if w == help_window else 'refusal' for w in mapped]}")
-        close_if_open(session, help_window)
-        close_if_open(session, refusal)
+        close_if_open(session, help_window, help_title)
+        close_if_open(session, refusal, refusal_title)
 
 
 def keyboard_checks(session, main_window, process):
@@ -520,16 +529,14 @@ def every_check(session, main_window, process):
     check_same_window_every_showing(session, main_window)
     keyboard_checks(session, main_window, process)
     check_main_minimised_under_modal(session, main_window)
-    press(main_window, "alt+c")
-    status = process.wait(timeout=20)
+    status = press_to_end(main_window, process, "alt+c")
     check(status == 0, f"Alt+C ends the program, status {status}")
 
 
 def metacity_checks(session, main_window, process):
     press(main_window, "Tab", "Tab")  # into the year box, where the checks expect it
     keyboard_checks(session, main_window, process)
-    press(main_window, "alt+c")
-    status = process.wait(timeout=20)
+    status = press_to_end(main_window, process, "alt+c")
     check(status == 0, f"Alt+C ends the program, status {status}")
 
 

@@ -20,6 +20,10 @@ XWAIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"
 failures = []
 
 
+class NeverCame(Exception):
+    """A wait for an effect that did not come: the check fails, saying what it awaited."""
+
+
 def check(ok, what):
     """Prints the verdict on one thing a check looks at, and keeps it when it failed."""
     print(("ok    " if ok else "FAIL  ") + what, flush=True)
@@ -40,10 +44,13 @@ def run_checks(command, checks, env=None):
     process = subprocess.Popen(command, env=env)
     try:
         main_window = find_window(MAIN_TITLE, timeout=60)
-        if check(main_window is not None, "the main window appears"):
-            # The window manager has framed the window once it has given it the keyboard.
-            wait_for("focus", main_window)
+        # The window manager has framed the window once it has given it the keyboard.
+        if (check(main_window is not None, "the main window appears") and
+                check(wait_for("focus", main_window), "the main window gets the keyboard")):
             checks(Session(), main_window, process)
+    except NeverCame as never:
+        # What follows would go by what never came: the checks end here.
+        check(False, str(never))
     finally:
         if process.poll() is None:
             process.kill()
@@ -104,7 +111,8 @@ def press(window, *keys):
     if not session().has_focus(window):
         xdotool("windowactivate", "--sync", window, timeout=10)
         # Active for the window manager, then the keyboard's, which is what keys go by.
-        session().until(lambda _: session().has_focus(window), window)
+        session().until(lambda _: session().has_focus(window), window,
+                        awaiting="the keyboard in the window activated")
     if keys:
         xdotool("key", "--delay", 60, *keys)
     session().answered(window)
@@ -112,6 +120,18 @@ def press(window, *keys):
     # close of that dialog while maximised never shows (under openbox, KWin and xfwm4), a
     # dependence on time not yet understood.
     time.sleep(0.3)
+
+
+def press_to_end(window, process, *keys):
+    """Gives the window the keyboard and presses keys that end the program: what is awaited
+    then is its end, as a program that has ended answers nothing. Its exit status, None
+    when it still runs after the wait's bound (for failure only)."""
+    press(window)
+    xdotool("key", "--delay", 60, *keys)
+    try:
+        return process.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        return None
 
 
 def drag(session, wid, start, end):
@@ -129,8 +149,8 @@ def drag(session, wid, start, end):
             y = start[1] + (end[1] - start[1]) * i // steps
             xdotool("mousemove", x, y, "sleep", 0.03)  # a hand's pace
         xdotool("mouseup", 1)
-    return session.until(lambda seen: session.frame_rect(wid)[:2] == target, wid,
-                         action=steps_then_release)
+    session.until(lambda seen: session.frame_rect(wid)[:2] == target, wid,
+                  awaiting=f"the frame dragged to {target}", action=steps_then_release)
 
 
 class Session:
@@ -141,13 +161,15 @@ class Session:
         # Windows that end while a wait selects events on them answer with errors: ignored.
         self.display.set_error_handler(lambda *_: None)
 
-    def until(self, condition, *wids, action=None, timeout=60):
+    def until(self, condition, *wids, awaiting, action=None, timeout=60, may_not_come=False):
         """Runs the action, if any, and waits until condition(events) holds; it is looked at
         before and again after each event the X server reports: on the windows (mapping,
         place and size, properties, focus, drawing into them) and on the root window (its
         properties, its children, which are the frames, and messages to it, such as a
-        program's answer to a _NET_WM_PING). `events` is the list of them so far. False
-        when it does not hold within the timeout, a bound for failure only."""
+        program's answer to a _NET_WM_PING). `events` is the list of them so far. When it
+        does not hold within the timeout (a bound for failure only) NeverCame is raised,
+        naming what was `awaiting` and on which windows; a watch for what must not happen
+        asks for False instead (may_not_come)."""
         windows = [self.window(wid) for wid in wids]
         damages = []
         for window in windows:
@@ -175,7 +197,11 @@ class Session:
                     continue  # read while the condition asked the server
                 left = deadline - time.monotonic()
                 if left <= 0:
-                    return False
+                    if may_not_come:
+                        return False
+                    on = ", ".join(hex(wid) for wid in wids) or "the root window"
+                    raise NeverCame(f"waited {timeout} s in vain for {awaiting} (events on {on}:"
+                                    f" {len(seen)})")
                 select.select([self.display], [], [], left)
         finally:
             for window, damage_id in zip(windows, damages):
@@ -187,7 +213,7 @@ class Session:
     def answered(self, wid, timeout=60):
         """Sends the program that made the window a _NET_WM_PING and waits for its answer to the
         root window: the program answers once it has read what the X server had for it
-        before. False without an answer within the timeout, a bound for failure only."""
+        before. NeverCame without an answer within the timeout, a bound for failure only."""
         ping = self.display.intern_atom("_NET_WM_PING")
         stamp = random.randrange(1, 1 << 31)
         message = xevent.ClientMessage(
@@ -197,7 +223,8 @@ class Session:
         def pong(seen):
             return any(e.type == X.ClientMessage and e.window.id == self.root.id and
                        list(e.data[1])[:3] == [ping, stamp, wid] for e in seen)
-        return self.until(pong, action=lambda: self.window(wid).send_event(message))
+        self.until(pong, awaiting=f"the answer to a _NET_WM_PING sent to {hex(wid)}",
+                   action=lambda: self.window(wid).send_event(message), timeout=timeout)
 
     def screen_size(self):
         geometry = self.root.get_geometry()
