@@ -84,15 +84,17 @@ def minimised_and_back(session, wid, main, minimised):
     """Minimises the window `minimised` (the dialog or the main window) through the window
     manager and waits until it has gone from the screen and both are back, the keyboard in
     the dialog again (the program brings it back active) and the frames in their places
-    (openbox shows a frame shrinking and growing first)."""
-    frames = {wid, main, session.frame(wid), session.frame(main)}
+    (openbox shows a frame shrinking and growing first). Gone is the minimised window
+    itself: a window manager that hides a modal dialog with its owner (KWin) may take the
+    dialog away first, and the owner after the program has brought the dialog back."""
+    going = {minimised, session.frame(minimised)}
 
     def in_place(window):
         g = session.window(session.frame(window)).get_geometry()
         return (g.x, g.y, g.width, g.height) == session.frame_rect(window)
 
     def back(seen):
-        gone = any(e.type == X.UnmapNotify and e.window.id in frames for e in seen)
+        gone = any(e.type == X.UnmapNotify and e.window.id in going for e in seen)
         return (gone and session.viewable(wid) and session.viewable(main) and
                 session.has_focus(wid) and in_place(wid) and in_place(main))
     session.until(back, wid, main, action=lambda: xdotool("windowminimize", minimised),

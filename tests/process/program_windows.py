@@ -116,10 +116,6 @@ def press(window, *keys):
     if keys:
         xdotool("key", "--delay", 60, *keys)
     session().answered(window)
-    # Still a pause after the keys: without it the numeric-format refusal that follows a
-    # close of that dialog while maximised never shows (under openbox, KWin and xfwm4), a
-    # dependence on time not yet understood.
-    time.sleep(0.3)
 
 
 def press_to_end(window, process, *keys):
