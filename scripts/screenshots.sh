@@ -24,22 +24,25 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 find_main_window
 
+# Sets $shot to the window's id.
 shoot() { # window title as a regular expression, file name
-    local id
-    id=$(visible_window "$1") && [ -n "$id" ] ||
+    shot=$(visible_window "$1") && [ -n "$shot" ] ||
         { import -window root "$out/failed-at-$2.png"; echo "no window $1" >&2; exit 1; }
-    sleep 0.3
-    import -window "$id" "$out/$2.png"
+    # The first answer: the program has read the window's exposure, and draws it before it
+    # reads on; the second comes once it has read on.
+    "$xwait" answered "$shot"
+    "$xwait" answered "$shot"
+    import -window "$shot" "$out/$2.png"
 }
 
 keys Tab Tab # into the year box
 enter 1 28 2000 # 29 February 2000, a Tuesday
 shoot "Brisklane's Wendrake" main-window
-keys alt+h; shoot "What do I do." help; xdotool key Return; sleep 0.3
-keys alt+e a; shoot "About Wendrake" about; xdotool key Return; sleep 0.3
-enter 0 0 1800; shoot "Year Out of Range" year-out-of-range; xdotool key Return
-enter 3 30 2000; shoot "Some months have only 30 days" thirty-days; xdotool key Return
-enter 1 29 2000; shoot "February is a short month" february; xdotool key Return
-enter 0 0 abc; shoot "Save keystrokss" numeric-format; xdotool key Return
-keys Return; shoot "You forgot something" missing-input; xdotool key Return
+keys alt+h; shoot "What do I do." help; close_dialog "$shot"
+keys alt+e a; shoot "About Wendrake" about; close_dialog "$shot"
+enter 0 0 1800; shoot "Year Out of Range" year-out-of-range; close_dialog "$shot"
+enter 3 30 2000; shoot "Some months have only 30 days" thirty-days; close_dialog "$shot"
+enter 1 29 2000; shoot "February is a short month" february; close_dialog "$shot"
+enter 0 0 abc; shoot "Save keystrokss" numeric-format; close_dialog "$shot"
+keys Return; shoot "You forgot something" missing-input; close_dialog "$shot"
 echo "pictures in $out"

@@ -75,6 +75,9 @@ void RememberingDialog::placeForShowing() {
         const QWidget* owner = parentWidget();
         move(firstPosition(owner ? OuterBounds::frameOf(*owner) : QMargins()));
         firstPlacePending_ = true;
+        // Its normal place until it has stood still elsewhere: one maximised at once has no
+        // other, and an empty one would keep Qt from ever putting it on the screen again.
+        recordNormalPlace();
         return;
     }
     // Shown in its normal place first, and maximised again only once it is on the screen:
@@ -124,6 +127,9 @@ void RememberingDialog::placeExactlyOnceFramed() {
     const QPoint exact = firstPosition(frame);
     if (pos() != exact) {
         move(exact);
+    }
+    if (!(windowState() & kEnlarged)) {
+        recordNormalPlace();
     }
 }
 

@@ -433,6 +433,23 @@ private slots:
         dialog->close();
     }
 
+    // Maximised at its first showing, before it has stood still in its first place, and
+    // closed: it comes back on the screen, maximised, and Restore gives it its own size.
+    void comesBackWhenMaximisedAtOnce() {
+        QDialog* dialog = SecondaryWindow("NoLettersForm");
+        dialog->show();
+        dialog->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY(dialog->isMaximized());
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(ShowActive(dialog));
+        QVERIFY(dialog->windowHandle()->isVisible());
+        QTRY_VERIFY(dialog->isMaximized());
+        dialog->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_COMPARE(dialog->frameGeometry().size(), QSize(264, 232));
+        dialog->close();
+    }
+
     void focusComesBackWhereItWas_data() { AddDialogRows(kFramed); }
     void focusComesBackWhereItWas() {
         QFETCH(QString, name);

@@ -121,13 +121,13 @@ await_sound() {
         await_lines "$scratch/events" "'new' on sink-input" "$1"
     fi
 }
-# After a second more for anything extra (what did not happen can only be seen over a
-# while): each refusal sounded once, by the user's route, and the program is one client of
-# the server.
+# Once the refusal's sound has come (await_sound), a second more for anything extra: what
+# must not happen can only be seen over a while. Then each refusal sounded once, by the
+# user's route, and the program is one client of the server.
 expect_after() {
     local want_sounds=$1 want_bells=0 clients
     [ "$route" = server ] || { want_sounds=0; want_bells=$1; }
-    sleep 1
+    sleep 1 # the watch for anything extra, from the awaited sound on
     echo "after $1 refusals: server sounds $(sounds), X bells $(bells)"
     if [ "$(sounds)" -ne "$want_sounds" ] || [ "$(bells)" -ne "$want_bells" ]; then
         echo "expected server sounds $want_sounds and X bells $want_bells" >&2

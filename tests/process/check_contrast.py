@@ -14,11 +14,11 @@ Usage (under a window manager): check_contrast.py PROGRAM dark|light [QT6CT_SCHE
 import collections
 import os
 import sys
-import time
 
 from Xlib import X
 
-from program_windows import check, find_window, press, run_checks, type_date
+from program_windows import (check, find_window, press, press_to_end, run_checks, type_date,
+                             wait_for)
 
 MINIMUM = 4.5
 
@@ -82,6 +82,16 @@ def judge(session, wid, window, texts, offset=0):
               f"#{bytes(background).hex()} {ratio:.2f}:1")
 
 
+def drawn(session, wid, texts):
+    """Waits until every place of the window that holds text shows more than one colour, the
+    window's drawing looked at whenever the program draws into it; then until the program
+    has answered, so has finished the drawing it was doing."""
+    session.until(lambda _: all(len(set(grab(session, wid, rect))) > 1
+                                for rect in texts.values()), wid,
+                  awaiting=f"more than one colour in each of {', '.join(texts)}")
+    session.answered(wid)
+
+
 def menu_bar_height(session, main):
     """The first row, from the top, that has the window's silver left of every control."""
     _, _, _, height = session.client_rect(main)
@@ -122,7 +132,13 @@ def every_window(session, main_window, process):
                                    "Friday", "Saturday"], start=1):
         if day > 1:
             press(main_window, "shift+Tab", "shift+Tab")  # from the year box
+        before = session.answer_colour(main_window)
         type_date(main_window, 1, day, "2006")
+        # Each weekday has its own colour: the answer is drawn once the window has it.
+        session.until(lambda _: session.answer_colour(main_window) != before, main_window,
+                      awaiting=f"the main window's colour for {weekday}, not "
+                      f"#{bytes(before).hex()}")
+        session.answered(main_window)
         judge(session, main_window, f"main window ({weekday})",
               {k: MAIN_TEXTS[k] for k in ("MonthLabel", "DateLabel", "YearLabel",
                                           "MessageLabel", "YearEdit")}, offset)
@@ -131,11 +147,12 @@ def every_window(session, main_window, process):
         wid = find_window(title)
         if not check(wid is not None, f"{title} opens"):
             continue
-        time.sleep(0.5)
+        drawn(session, wid, texts)
         judge(session, wid, title, texts)
         press(wid, "Return")
-    press(main_window, "alt+c")
-    process.wait(timeout=20)
+        check(wait_for("gone", wid), f"{title} closes on Enter")
+    status = press_to_end(main_window, process, "alt+c")
+    check(status == 0, f"Alt+C ends the program, status {status}")
 
 
 if __name__ == "__main__":

@@ -7,18 +7,20 @@ comes back as it was, and the answer for 29 February 2000.
 Usage (under tests/harness/with-session --wm WM --screen 1280x1024x24):
     check_under_window_manager.py PROGRAM openbox|kwin_x11|xfwm4"""
 
+import select
 import subprocess
 import sys
 import time
 
 from Xlib import X
 
-from program_windows import (Session, check, drag, find_window, press, run_checks, type_date,
-                             wmctrl, xdotool)
+from program_windows import (check, drag, find_window, press, press_to_end, run_checks,
+                             type_date, wait_for, wmctrl, xdotool)
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
 TEAL = (0, 128, 128)
+MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 # The weekday colours of 3 to 6 May 1999, Monday to Thursday.
 MAY_1999 = {3: (0, 0, 255), 4: (0, 128, 128), 5: (0, 128, 0), 6: (0, 255, 255)}
 # Whether the manager offers to minimise a dialog whose hints ask for no minimise box:
@@ -44,10 +46,7 @@ DIALOGS = [
 
 def close_by_frame(session, wid):
     wmctrl("-i", "-c", hex(wid))
-    deadline = time.monotonic() + 5
-    while session.viewable(wid) and time.monotonic() < deadline:
-        time.sleep(0.1)
-    return not session.viewable(wid)
+    return wait_for("gone", wid)
 
 
 def check_dialog_frame(session, main, title, wid):
@@ -81,16 +80,37 @@ def check_first_centring(session, title, wid):
     check((x, y) == expected, f"{title}: first frame at {x},{y}, centred {expected}")
 
 
+def minimised_and_back(session, wid, main, minimised):
+    """Minimises the window `minimised` (the dialog or the main window) through the window
+    manager and waits until it has gone from the screen and both are back, the keyboard in
+    the dialog again (the program brings it back active) and the frames in their places
+    (openbox shows a frame shrinking and growing first). Gone is the minimised window
+    itself: a window manager that hides a modal dialog with its owner (KWin) may take the
+    dialog away first, and the owner after the program has brought the dialog back."""
+    going = {minimised, session.frame(minimised)}
+
+    def in_place(window):
+        g = session.window(session.frame(window)).get_geometry()
+        return (g.x, g.y, g.width, g.height) == session.frame_rect(window)
+
+    def back(seen):
+        gone = any(e.type == X.UnmapNotify and e.window.id in going for e in seen)
+        return (gone and session.viewable(wid) and session.viewable(main) and
+                session.has_focus(wid) and in_place(wid) and in_place(main))
+    session.until(back, wid, main, action=lambda: xdotool("windowminimize", minimised),
+                  awaiting=f"{hex(minimised)} minimised and both back, the keyboard in "
+                  f"{hex(wid)}, the frames in place")
+
+
 def check_minimise_does_no_harm(session, main, title, wid):
-    xdotool("windowminimize", wid)
-    time.sleep(1.0)
+    minimised_and_back(session, wid, main, wid)
     check(session.viewable(wid) and session.viewable(main),
           f"{title}: minimised through the frame, it and the main window are back on the screen")
 
 
 def check_comes_back_where_moved(session, main, title, wid, reopen):
     x, y, w, h = session.frame_rect(wid)
-    drag((x + w // 2, y + 8), (x + w // 2 - 173, y + 8 - 91))
+    drag(session, wid, (x + w // 2, y + 8), (x + w // 2 - 173, y + 8 - 91))
     moved = session.frame_rect(wid)
     check(moved[:2] != (x, y), f"{title}: moved by dragging its title bar to {moved[:2]}")
     check(close_by_frame(session, wid), f"{title}: closed by the frame")
@@ -121,7 +141,7 @@ def check_framed_dialogs(session, main):
         check_minimise_does_no_harm(session, main, title, wid)
         wid = check_comes_back_where_moved(session, main, title, wid, reopen)
         if wid is not None:
-            close_by_frame(session, wid)
+            check(close_by_frame(session, wid), f"{title}: closed by the frame")
         if leaves_year_box:
             back_to_month_list(main)
 
@@ -145,32 +165,39 @@ def check_numeric_format_dialog(session, main):
     check({"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MINIMIZE",
            "_NET_WM_ACTION_RESIZE"} <= set(actions), f"{title}: an ordinary resizable frame")
 
-    wmctrl("-i", "-r", hex(wid), "-b", "add,maximized_vert,maximized_horz")
-    time.sleep(0.5)
+    def maximised(*_):
+        return MAXIMISED <= set(session.atoms(wid, "_NET_WM_STATE"))
+    session.until(maximised, wid, awaiting=f"{title} maximised", action=lambda: wmctrl(
+        "-i", "-r", hex(wid), "-b", "add,maximized_vert,maximized_horz"))
     check(close_by_frame(session, wid), f"{title}: closed maximised")
     wid = open_numeric_format_dialog(main)
     if wid is None:
         check(False, f"{title}: opens again")
         return
-    time.sleep(0.5)
+    session.until(maximised, wid, awaiting=f"{title} shown again maximised")
     state = session.atoms(wid, "_NET_WM_STATE")
-    check({"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"} <= set(state),
-          f"{title}: comes back maximised {state}")
-    wmctrl("-i", "-r", hex(wid), "-b", "remove,maximized_vert,maximized_horz")
-    time.sleep(0.5)
+    check(MAXIMISED <= set(state), f"{title}: comes back maximised {state}")
+    session.until(lambda _: session.frame_rect(wid) == (273, 104, 264, 232), wid,
+                  awaiting=f"{title} restored to 273,104 264x232",
+                  action=lambda: wmctrl("-i", "-r", hex(wid), "-b",
+                                        "remove,maximized_vert,maximized_horz"))
     check(session.frame_rect(wid) == (273, 104, 264, 232),
           f"{title}: Restore gives {session.frame_rect(wid)}, its own 273,104 264x232")
 
-    wmctrl("-i", "-r", hex(wid), "-e", "0,300,150,400,300")
-    time.sleep(0.5)
+    # The window manager moves and resizes the frame at once.
+    session.until(lambda _: all(a != b for a, b in zip(session.frame_rect(wid),
+                                                        (273, 104, 264, 232))), wid,
+                  awaiting=f"{title} moved and resized by the window manager",
+                  action=lambda: wmctrl("-i", "-r", hex(wid), "-e", "0,300,150,400,300"))
     resized = session.frame_rect(wid)
     check(resized[2:] != (264, 232), f"{title}: resized through the window manager {resized}")
-    close_by_frame(session, wid)
+    check(close_by_frame(session, wid), f"{title}: closed resized")
     wid = open_numeric_format_dialog(main)
-    time.sleep(0.3)
+    session.until(lambda _: session.frame_rect(wid) == resized, wid,
+                  awaiting=f"{title} shown again at {resized}")
     check(session.frame_rect(wid) == resized,
           f"{title}: comes back at {session.frame_rect(wid)}, as it was {resized}")
-    close_by_frame(session, wid)
+    check(close_by_frame(session, wid), f"{title}: closed by the frame")
     back_to_month_list(main)
 
 
@@ -193,14 +220,46 @@ def out_of_the_way(session, wid):
     (the dialogs come back where the checks above dragged them)."""
     _, _, w, h = session.frame_rect(wid)
     screen = session.screen_size()
-    wmctrl("-i", "-r", hex(wid), "-e", f"0,{screen[0] - w - 8},{screen[1] - h - 8},-1,-1")
-    time.sleep(0.5)
+    corner = (screen[0] - w - 8, screen[1] - h - 8)
+
+    # Where the window manager puts it depends on how it reads the place asked for (the
+    # frame's corner or the client's); near the corner it is clear of the controls. A dialog
+    # already there does not move.
+    def there(_):
+        x, y, _, _ = session.frame_rect(wid)
+        return abs(x - corner[0]) <= 64 and abs(y - corner[1]) <= 64
+    session.until(there, wid, awaiting=f"the dialog near the corner {corner}",
+                  action=lambda: wmctrl("-i", "-r", hex(wid), "-e",
+                                                     f"0,{corner[0]},{corner[1]},-1,-1"))
 
 
 def keys_as_typed(*keys):
-    """Keys typed at a user's pace into whichever window has the keyboard now."""
+    """Keys typed at a user's pace (60 ms apart) into whichever window has the keyboard now."""
     xdotool("key", "--delay", 60, *keys)
-    time.sleep(0.5)
+
+
+def closed_by_enter(main, wid):
+    """Enter in the dialog; whether it has gone and the keyboard is back in the main
+    window."""
+    keys_as_typed("Return")
+    return wait_for("gone", wid) and wait_for("focus", main)
+
+
+def answer_colour_once_drawn(session, main, expected):
+    """The main window's colour once it shows the expected one."""
+    session.until(lambda _: session.answer_colour(main) == expected, main,
+                  awaiting=f"the main window #{bytes(expected).hex()}")
+    return session.answer_colour(main)
+
+
+def still_after_click(session, main, wid, period, process=None):
+    """Once the program has read the click, watches the dialog (and the program) for a
+    while: what does not happen can only be seen over a time. Ends early when the dialog
+    leaves the screen or the program ends."""
+    session.answered(main)
+    session.until(lambda _: not session.viewable(wid) or
+                  (process is not None and process.poll() is not None), wid, timeout=period,
+                  awaiting="the dialog closed or the program ended", may_not_come=True)
 
 
 def check_keyboard_after_click(session, main, title, opening, day):
@@ -215,13 +274,13 @@ def check_keyboard_after_click(session, main, title, opening, day):
     point = year_box_centre(session, main)
     check(outside(session, point, wid), f"{title}: the year box at {point} is not under it")
     xdotool("mousemove", *point, "click", 1)
-    time.sleep(0.7)
+    still_after_click(session, main, wid, 0.7)
     check(session.viewable(wid), f"{title}: still open after a click into the main window")
-    keys_as_typed("Return")
-    check(not session.viewable(wid), f"{title}: Enter after the click closes it")
+    check(closed_by_enter(main, wid),
+          f"{title}: Enter after the click closes it, the keyboard back in the main window")
     keys_as_typed("shift+Tab", "shift+Tab", "Home", *["Down"] * 4, "Tab", "Home",
                   *["Down"] * (day - 1), "Tab", "ctrl+a", "1", "9", "9", "9", "Return")
-    colour = session.answer_colour(main)
+    colour = answer_colour_once_drawn(session, main, MAY_1999[day])
     check(colour == MAY_1999[day],
           f"{title}: after the click the keyboard types {day} May 1999: colour {colour}")
 
@@ -241,13 +300,14 @@ def check_click_presses_nothing(session, main, process):
     check(outside(session, close_button, wid),
           f"Year Out of Range: the Close button at {close_button} is not under it")
     xdotool("mousemove", *close_button, "click", 1)
-    time.sleep(1.0)
+    still_after_click(session, main, wid, 1.0, process)
     check(process.poll() is None and session.viewable(wid),
           "Year Out of Range: a click on the blocked Close button ends nothing")
-    keys_as_typed("Return")
+    check(closed_by_enter(main, wid), "Year Out of Range: Enter after the click closes it, "
+          "the keyboard back in the main window")
     # Back in the year box with its text selected: the year typed replaces it.
     keys_as_typed("1", "9", "9", "9", "Return")
-    colour = session.answer_colour(main)
+    colour = answer_colour_once_drawn(session, main, MAY_1999[6])
     check(colour == MAY_1999[6], f"Year Out of Range: the focus is back in the year box, its"
           f" text selected: 1999 typed over it gives 6 May 1999 {colour}")
 
@@ -260,12 +320,11 @@ def check_main_minimised_under_modal(session, main):
         check(False, f"What do I do?: opens (the main window viewable: {session.viewable(main)},"
               f" state {session.atoms(main, '_NET_WM_STATE')})")
         return
-    xdotool("windowminimize", main)
-    time.sleep(1.5)
+    minimised_and_back(session, wid, main, main)
     check(session.viewable(main) and session.viewable(wid),
           "main window minimised under the help window: both are back on the screen")
     keys_as_typed("Return")
-    check(not session.viewable(wid) and session.viewable(main),
+    check(wait_for("gone", wid) and session.viewable(main),
           "the help window closes on Enter and leaves the main window on the screen")
 
 
@@ -281,8 +340,7 @@ def answer_check(session, main):
     NumLock off, the day typed on the keypad with NumLock on, as a user with a keypad would."""
     press(main, "KP_End", *["KP_Up"] * 10, "Tab", "Num_Lock", "KP_2", "KP_9", "Num_Lock", "Tab",
           "ctrl+a", "2", "0", "0", "0", "Return")
-    time.sleep(0.5)
-    colour = session.answer_colour(main)
+    colour = answer_colour_once_drawn(session, main, TEAL)
     check(colour == TEAL, f"29 February 2000 from the keypad: the window is teal {colour}")
 
 def open_missing_input(main):
@@ -291,7 +349,7 @@ def open_missing_input(main):
     if wid is not None:
         xdotool("windowactivate", "--sync", wid, timeout=10)
         xdotool("key", "Return")
-        wait_hidden(Session(), wid)
+        check(wait_for("gone", wid), "Save keystrokss: closes on Enter")
     press(main, "Return")
 
 
@@ -326,13 +384,6 @@ CLOSE_WAYS = [
 ]
 
 
-def wait_hidden(session, wid, timeout=10):
-    deadline = time.monotonic() + timeout
-    while session.viewable(wid) and time.monotonic() < deadline:
-        time.sleep(0.05)
-    return not session.viewable(wid)
-
-
 def check_same_window_every_showing(session, main):
     """Every way of closing only hides: each window is the same X window at every showing.
     Starts and ends with the focus in the year box."""
@@ -347,23 +398,27 @@ def check_same_window_every_showing(session, main):
             check(wid == first, f"{title}: the same window {hex(first)} again, not {hex(wid)}")
             xdotool("windowactivate", "--sync", wid, timeout=10)
             close(session, wid, button)
-            check(wait_hidden(session, wid), f"{title}: closes by {way}")
+            check(wait_for("gone", wid), f"{title}: closes by {way}")
 
 
-def drawn_still(session, rect, period):
-    """Whether the area stays drawn as it is through `period` seconds but for one repaint (the
-    window drawn inactive): a caret blinking in it would show and hide every half second."""
+def drawn_still(session, main, rect, period):
+    """Whether the area of the main window stays drawn as it is through `period` seconds but
+    for one repaint (the window drawn inactive): a caret blinking in it would show and hide
+    every half second. What does not happen can only be seen over a while; the area is looked
+    at whenever the program draws into the window."""
     x, y, w, h = rect
-    shown = session.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
-    changes = 0
-    end = time.monotonic() + period
-    while time.monotonic() < end:
+    shown = [session.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data]
+    changes = [0]
+
+    def blinked(_):
         now = session.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
-        if now != shown:
-            changes += 1
-            shown = now
-        time.sleep(0.05)
-    return changes <= 1
+        if now != shown[0]:
+            changes[0] += 1
+            shown[0] = now
+        return changes[0] > 1
+    session.until(blinked, main, timeout=period, awaiting="a second change in the year box",
+                  may_not_come=True)
+    return changes[0] <= 1
 
 
 def check_switch_just_after_a_close(session, main):
@@ -387,11 +442,12 @@ def check_switch_just_after_a_close(session, main):
             xdotool("key", "Return")
             time.sleep(delay)  # the user's own pace, not a wait for the program
             xdotool("windowactivate", "--sync", other_wid, timeout=10)
-            wait_hidden(session, wid)
+            check(wait_for("gone", wid), f"Year Out of Range: closes on Enter {delay * 1000:.0f}"
+                  " ms before the switch")
             active = session.property(session.root.id, "_NET_ACTIVE_WINDOW")
             check(active[:1] == [other_wid],
                   f"switched {delay * 1000:.0f} ms after the close: the other program is active")
-            check(drawn_still(session, year_box, 2.0),
+            check(drawn_still(session, main, year_box, 2.0),
                   f"switched {delay * 1000:.0f} ms after the close: no caret blinks in the year box")
         press(main)
     finally:
@@ -414,17 +470,17 @@ def maps_while(session, windows, last, action, timeout=20):
             if event.type == X.MapNotify and event.window.id in windows:
                 mapped.append(event.window.id)
         else:
-            time.sleep(0.01)
+            select.select([session.display], [], [], max(0, deadline - time.monotonic()))
     for wid in windows:
         session.window(wid).change_attributes(event_mask=X.NoEventMask)
     session.display.sync()
     return mapped
 
 
-def close_if_open(session, wid):
+def close_if_open(session, wid, title):
     if session.viewable(wid):
         wmctrl("-i", "-c", hex(wid))
-        wait_hidden(session, wid)
+        check(wait_for("gone", wid), f"{title}: closed by the frame")
 
 
 def check_access_letter_then_enter(session, main):
@@ -438,20 +494,20 @@ def check_access_letter_then_enter(session, main):
         return
     xdotool("windowactivate", "--sync", refusal, timeout=10)
     xdotool("key", "Return")
-    wait_hidden(session, refusal)
+    check(wait_for("gone", refusal), f"{refusal_title}: closes on Enter")
     press(main, "alt+h")
     help_window = find_window(help_title)
     if not check(help_window is not None, f"{help_title}: opens"):
         return
-    close_if_open(session, help_window)
+    close_if_open(session, help_window, help_title)
     for delay in (0, 10, 30, 50, 100):
         press(main)
         mapped = maps_while(session, [refusal, help_window], help_window,
                             lambda: xdotool("key", "--delay", delay, "alt+h", "Return"))
         check(mapped == [help_window], f"Alt+H and Enter {delay} ms apart open the help window"
               f" alone: {['help' if w == help_window else 'refusal' for w in mapped]}")
-        close_if_open(session, help_window)
-        close_if_open(session, refusal)
+        close_if_open(session, help_window, help_title)
+        close_if_open(session, refusal, refusal_title)
 
 
 def keyboard_checks(session, main_window, process):
@@ -475,16 +531,14 @@ def every_check(session, main_window, process):
     check_same_window_every_showing(session, main_window)
     keyboard_checks(session, main_window, process)
     check_main_minimised_under_modal(session, main_window)
-    press(main_window, "alt+c")
-    status = process.wait(timeout=20)
+    status = press_to_end(main_window, process, "alt+c")
     check(status == 0, f"Alt+C ends the program, status {status}")
 
 
 def metacity_checks(session, main_window, process):
     press(main_window, "Tab", "Tab")  # into the year box, where the checks expect it
     keyboard_checks(session, main_window, process)
-    press(main_window, "alt+c")
-    status = process.wait(timeout=20)
+    status = press_to_end(main_window, process, "alt+c")
     check(status == 0, f"Alt+C ends the program, status {status}")
 
 

@@ -3,10 +3,14 @@ their properties and places read through Xlib, keys and clicks sent with xdotool
 manager requests made with wmctrl."""
 
 import os
+import random
+import select
 import subprocess
 import time
 
 from Xlib import X, Xatom, display
+from Xlib.ext import damage
+from Xlib.protocol import event as xevent
 
 MAIN_TITLE = "Brisklane's Wendrake"
 SCREEN = (1024, 768)
@@ -14,6 +18,10 @@ XWAIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"
 
 
 failures = []
+
+
+class NeverCame(Exception):
+    """A wait for an effect that did not come: the check fails, saying what it awaited."""
 
 
 def check(ok, what):
@@ -36,10 +44,13 @@ def run_checks(command, checks, env=None):
     process = subprocess.Popen(command, env=env)
     try:
         main_window = find_window(MAIN_TITLE, timeout=60)
-        if check(main_window is not None, "the main window appears"):
-            # The window manager has framed the window once it has given it the keyboard.
-            wait_for("focus", main_window)
+        # The window manager has framed the window once it has given it the keyboard.
+        if (check(main_window is not None, "the main window appears") and
+                check(wait_for("focus", main_window), "the main window gets the keyboard")):
             checks(Session(), main_window, process)
+    except NeverCame as never:
+        # What follows would go by what never came: the checks end here.
+        check(False, str(never))
     finally:
         if process.poll() is None:
             process.kill()
@@ -81,30 +92,135 @@ def find_window(title, timeout=60.0):
     return int(found[0]) if found else None
 
 
+_session = None
+
+
+def session():
+    """A connection of this module's own, for its waits."""
+    global _session
+    if _session is None:
+        _session = Session()
+    return _session
+
+
 def press(window, *keys):
-    """Gives the window the keyboard and presses the keys there."""
-    xdotool("windowactivate", "--sync", window, timeout=10)
+    """Gives the window the keyboard and presses the keys there (60 ms apart, as a person
+    types); returns once the program has read them."""
+    # Asked of the window manager only when the keyboard is elsewhere: a window activated
+    # again between keys, which no user does, has the toolkit put its focus back.
+    if not session().has_focus(window):
+        xdotool("windowactivate", "--sync", window, timeout=10)
+        # Active for the window manager, then the keyboard's, which is what keys go by.
+        session().until(lambda _: session().has_focus(window), window,
+                        awaiting="the keyboard in the window activated")
     if keys:
         xdotool("key", "--delay", 60, *keys)
-    time.sleep(0.3)
+    session().answered(window)
 
 
-def drag(start, end):
-    """Presses the left button at `start`, moves in steps to `end` and lets go."""
+def press_to_end(window, process, *keys):
+    """Gives the window the keyboard and presses keys that end the program: what is awaited
+    then is its end, as a program that has ended answers nothing. Its exit status, None
+    when it still runs after the wait's bound (for failure only)."""
+    press(window)
+    xdotool("key", "--delay", 60, *keys)
+    try:
+        return process.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def drag(session, wid, start, end):
+    """Presses the left button at `start`, moves in steps to `end` and lets go: a window
+    manager's move of the window by its title bar. Returns once the frame has followed the
+    pointer to `end`."""
+    x, y, _, _ = session.frame_rect(wid)
+    target = (x + end[0] - start[0], y + end[1] - start[1])
     xdotool("mousemove", *start, "mousedown", 1)
     steps = 8
-    for i in range(1, steps + 1):
-        x = start[0] + (end[0] - start[0]) * i // steps
-        y = start[1] + (end[1] - start[1]) * i // steps
-        xdotool("mousemove", x, y, "sleep", 0.03)
-    xdotool("mouseup", 1)
-    time.sleep(0.4)
+
+    def steps_then_release():
+        for i in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * i // steps
+            y = start[1] + (end[1] - start[1]) * i // steps
+            xdotool("mousemove", x, y, "sleep", 0.03)  # a hand's pace
+        xdotool("mouseup", 1)
+    session.until(lambda seen: session.frame_rect(wid)[:2] == target, wid,
+                  awaiting=f"the frame dragged to {target}", action=steps_then_release)
 
 
 class Session:
     def __init__(self):
         self.display = display.Display()
         self.root = self.display.screen().root
+        self.display.damage_query_version()  # the extension's first request, as it asks
+        # Windows that end while a wait selects events on them answer with errors: ignored.
+        self.display.set_error_handler(lambda *_: None)
+
+    def until(self, condition, *wids, awaiting, action=None, timeout=60, may_not_come=False):
+        """Runs the action, if any, and waits until condition(events) holds; it is looked at
+        before and again after each event the X server reports: on the windows (mapping,
+        place and size, properties, focus, drawing into them) and on the root window (its
+        properties, its children, which are the frames, and messages to it, such as a
+        program's answer to a _NET_WM_PING). `events` is the list of them so far. When it
+        does not hold within the timeout (a bound for failure only) NeverCame is raised,
+        naming what was `awaiting` and on which windows; a watch for what must not happen
+        asks for False instead (may_not_come)."""
+        windows = [self.window(wid) for wid in wids]
+        damages = []
+        for window in windows:
+            window.change_attributes(event_mask=X.StructureNotifyMask | X.PropertyChangeMask |
+                                     X.FocusChangeMask)
+            damages.append(window.damage_create(damage.DamageReportNonEmpty))
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask |
+                                    X.PropertyChangeMask)
+        self.display.sync()
+        seen = []
+        try:
+            if action:
+                action()
+                self.display.flush()
+            deadline = time.monotonic() + timeout
+            while True:
+                while self.display.pending_events():
+                    event = self.display.next_event()
+                    seen.append(event)
+                    if isinstance(event, damage.DamageNotify):
+                        self.display.damage_subtract(event.damage)
+                if condition(seen):
+                    return True
+                if self.display.pending_events():
+                    continue  # read while the condition asked the server
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    if may_not_come:
+                        return False
+                    on = ", ".join(hex(wid) for wid in wids) or "the root window"
+                    raise NeverCame(f"waited {timeout} s in vain for {awaiting} (events on {on}:"
+                                    f" {len(seen)})")
+                select.select([self.display], [], [], left)
+        finally:
+            for window, damage_id in zip(windows, damages):
+                window.change_attributes(event_mask=X.NoEventMask)
+                self.display.damage_destroy(damage_id)
+            self.root.change_attributes(event_mask=X.NoEventMask)
+            self.display.sync()
+
+    def answered(self, wid, timeout=60):
+        """Sends the program that made the window a _NET_WM_PING and waits for its answer to the
+        root window: the program answers once it has read what the X server had for it
+        before. NeverCame without an answer within the timeout, a bound for failure only."""
+        ping = self.display.intern_atom("_NET_WM_PING")
+        stamp = random.randrange(1, 1 << 31)
+        message = xevent.ClientMessage(
+            window=self.window(wid), client_type=self.display.intern_atom("WM_PROTOCOLS"),
+            data=(32, [ping, stamp, wid, 0, 0]))
+
+        def pong(seen):
+            return any(e.type == X.ClientMessage and e.window.id == self.root.id and
+                       list(e.data[1])[:3] == [ping, stamp, wid] for e in seen)
+        self.until(pong, awaiting=f"the answer to a _NET_WM_PING sent to {hex(wid)}",
+                   action=lambda: self.window(wid).send_event(message), timeout=timeout)
 
     def screen_size(self):
         geometry = self.root.get_geometry()
@@ -137,6 +253,28 @@ class Session:
         x, y, w, h = self.client_rect(wid)
         left, right, top, bottom = self.frame_extents(wid)
         return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def frame(self, wid):
+        """The window manager's frame around the window: its ancestor among the root's
+        children."""
+        window = self.window(wid)
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == self.root.id:
+                return window.id
+            window = parent
+
+    def has_focus(self, wid):
+        """Whether the keyboard focus is in the window or one of its children."""
+        focus = self.display.get_input_focus().focus
+        while hasattr(focus, "id") and focus.id not in (0, self.root.id):
+            if focus.id == wid:
+                return True
+            try:
+                focus = focus.query_tree().parent
+            except Exception:  # the window is gone
+                return False
+        return False
 
     def viewable(self, wid):
         try:
