@@ -1,7 +1,11 @@
 #include "DropDownMenu.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
+
+#include <utility>
 
 DropDownMenu::DropDownMenu(const QString& title, QWidget* parent)
     : QMenu(title, parent) {}
@@ -26,4 +30,21 @@ void DropDownMenu::keyReleaseEvent(QKeyEvent* event) {
         altHeldSinceShown_ = false;
     }
     QMenu::keyReleaseEvent(event);
+}
+
+void DropDownMenu::closeEvent(QCloseEvent* event) {
+    QMenu::closeEvent(event);
+    closedFromOutside_ = event->isAccepted();
+}
+
+void DropDownMenu::hideEvent(QHideEvent* event) {
+    QMenu::hideEvent(event);
+    auto* bar = qobject_cast<QMenuBar*>(parentWidget());
+    if (std::exchange(closedFromOutside_, false) && bar && QApplication::focusWidget() == bar &&
+        !QApplication::activePopupWidget()) {
+        // The menu bar's own way out of its keyboard mode, as if the user pressed Escape
+        // there: the focus goes back to where it was before the menu bar took it.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+    }
 }

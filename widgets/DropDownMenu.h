@@ -8,6 +8,12 @@
 // press and release until the reader has seen it and then delivers a copy, but a shortcut
 // acts on the key at once. Typed quickly, Alt+E opens the menu before the held Alt press is
 // delivered, and Qt's menu takes a late Alt press for the key that closes it.
+//
+// A menu opened from the keyboard puts the menu bar in its keyboard mode, which holds the
+// focus; Qt's menu ends that mode only when it closes itself (a command, Escape, Alt). Closed
+// by the window system instead, as a Wayland compositor dismisses a popup, it leaves the menu
+// bar with the focus (QMenu::hideEvent), which a window activated later gives back to the
+// menu bar instead of the control that had it.
 class DropDownMenu : public QMenu {
     Q_OBJECT
 
@@ -18,9 +24,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Alt was down when the menu opened and has not been released since: an Alt press that
     // comes now was pressed before the menu opened.
     bool altHeldSinceShown_ = false;
+    // Closed by a close request, not by the menu's own keys or commands.
+    bool closedFromOutside_ = false;
 };

@@ -256,6 +256,32 @@ private slots:
         QCOMPARE(ui_.form->monthIndex(), month);
     }
 
+    // A Wayland compositor may dismiss the menu that Alt+E opened (mutter refuses a popup
+    // whose key was already released when the popup reached it). The menu bar then holds the
+    // focus no longer, and a window opened and closed afterwards gives the keyboard back to
+    // the month list.
+    void menuClosedByTheWindowSystemGivesTheFocusBack_data() { keyboardListeners(); }
+    void menuClosedByTheWindowSystemGivesTheFocusBack() {
+        QFETCH(Listener, listener);
+        ScreenReader reader(listener);
+        QWindow* window = ui_.form->windowHandle();
+        QTest::keyPress(window, Qt::Key_E, Qt::AltModifier);
+        reader.answerEach();
+        QTest::keyRelease(window, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(menu("Help1")->isVisible());
+        menu("Help1")->windowHandle()->close();
+        QVERIFY(!menu("Help1")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), ui_.months());
+        reader.answerAll();
+        QCOMPARE(QApplication::focusWidget(), ui_.months());
+        menuItem("About")->trigger();
+        QVERIFY(ShowActive(AboutBox));
+        QTest::keyClick(AboutBox->windowHandle(), Qt::Key_Return);
+        reader.answerAll();
+        QTRY_COMPARE(QApplication::activeWindow(), ui_.form);
+        QCOMPARE(QApplication::focusWidget(), ui_.months());
+    }
+
     // Alt pressed again once the menu is open is the user's own, and closes it.
     void altClosesTheMenu_data() { keyboardListeners(); }
     void altClosesTheMenu() {
