@@ -80,6 +80,15 @@ ABOUT_TWICE = (r"(?P<about>About Wendrake dialog Wendrake Version 1\.0.*?) About
                r"(?P=about)(?!\w)")
 
 
+REFUSAL_TITLES = tuple(alert(title) for title in (
+    "You forgot something", "Year Out of Range", "February is a short month",
+    "Some months have only 30 days", "Save keystrokss"))
+# A refusal's whole saying, the main window's frame and whatever follows it, then the same
+# saying again.
+REFUSAL_AFTER_FRAME = (r"(?P<refusal>alert .*?) Brisklane's Wendrake(?: frame)?\.? .*?"
+                       r"(?P=refusal)(?!\w)")
+
+
 def normalised(text):
     return " ".join(text.split())
 
@@ -100,6 +109,12 @@ def missing_after_refusal(phrase):
     """A known fault's one allowed deviation: in a step that opens a refusal, the phrase missing
     and never said; the step's other phrases still wanted in order."""
     return ("missing", phrase)
+
+
+def missing_beside(phrase, companion):
+    """A known fault's one allowed deviation: in a step that wants `companion`, the phrase
+    missing and never said; the step's other phrases still wanted in order."""
+    return ("missing beside", (phrase, companion))
 
 
 def part_of_the_saying(phrase):
@@ -144,8 +159,17 @@ KNOWN_FAULTS = {
         # (input_event_manager.process_keyboard_event: set_active_window), says the box, moves
         # its locus to the box's button unspoken (presentKeyboardEvent, as above), then says the
         # menu item's late focus event and, going back to the button, the box again.
-        ("the about box is said again after its menu item", STRICT,
-         [said_twice_as(phrase, ABOUT_TWICE) for phrase in ABOUT_BOX]),
+        # Which of the program's events Orca has taken when it reads the key decides the rest:
+        # with the menu item's focus event still to come, the box is said again after it;
+        # with none to come, the button stays unspoken.
+        ("the about box is said again after its menu item, or its button not at all", BY_RACE,
+         [said_twice_as(phrase, ABOUT_TWICE) for phrase in ABOUT_BOX]
+         + [missing_beside(button("OK"), ABOUT_BOX[1])]),
+        # The same reading of the key that opened a refusal, late: the refusal said, then the
+        # main window's frame and focus Orca moves its locus to, then the refusal again when
+        # its button's focus event comes.
+        ("a refusal is said again after the main window", BY_RACE,
+         [said_twice_as(phrase, REFUSAL_AFTER_FRAME) for phrase in (*REFUSAL_TITLES, *REFUSALS)]),
         # Orca takes a list item's focus event from its queue after the next key has moved the
         # selection on, reads the item's states afresh (focus_manager.py set_locus_of_focus
         # clears their cache) and says it is not selected (speech_generator.py
@@ -359,8 +383,10 @@ def allowed_deviations(wanted):
             if kind == "part":
                 yield name, kind, what
                 continue
-            phrase = what[0] if kind == "twice" else what
+            phrase = what[0] if kind in ("twice", "missing beside") else what
             if phrase not in wanted:
+                continue
+            if kind == "missing beside" and what[1] not in wanted:
                 continue
             if kind == "only frame" and wanted != [phrase]:
                 continue
@@ -404,6 +430,7 @@ def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_u
                if pattern is None}
     # A phrase a known fault leaves out: the others are still wanted in order.
     missable = [allowed for _, kind, allowed in deviations if kind in ("only frame", "missing")]
+    missable += [allowed[0] for _, kind, allowed in deviations if kind == "missing beside"]
     heard_enough = [phrase for phrase in wanted if phrase not in missable]
     enough = sent is not None and phrases.wait(
         lambda: heard_in_order(spoken(phrases, mark), heard_enough, doubled), STEP_SECONDS)
@@ -417,8 +444,9 @@ def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_u
         for name, kind, phrase in deviations:
             if kind == "only frame" and whole in (FRAME, FRAME + "."):
                 known.append(name)
-            if kind == "missing" and not any(normalised(text).rstrip(".") == phrase
-                                             for text in said):
+            missed = phrase[0] if kind == "missing beside" else phrase
+            if kind in ("missing", "missing beside") and not any(
+                    normalised(text).rstrip(".") == missed for text in said):
                 known.append(name)
         passed = bool(known)
     said_twice = []
