@@ -159,6 +159,10 @@ def check_numeric_format_dialog(session, main):
     check(wid is not None, f"{title}: opens")
     if wid is None:
         return
+    # A window manager may frame a window in steps as it maps it (KWin 6): the frame is judged
+    # once it has come to rest where it is asked to be, or when it never does.
+    session.until(lambda _: session.frame_rect(wid) == (273, 104, 264, 232), wid,
+                  awaiting=f"{title}'s first frame", may_not_come=True)
     check(session.frame_rect(wid) == (273, 104, 264, 232),
           f"{title}: first frame {session.frame_rect(wid)} at 273,104 of 264x232")
     actions = session.atoms(wid, "_NET_WM_ALLOWED_ACTIONS")
@@ -204,10 +208,17 @@ def check_numeric_format_dialog(session, main):
 def year_box_centre(session, main):
     """The year box's centre on the screen: its place in the client area, below the menu bar
     (the first row of the window's colour left of every control)."""
-    x, y, _, height = session.client_rect(main)
-    colour = session.answer_colour(main)
-    menu_bar = next(row for row in range(height) if session.pixel(x + 5, y + row) == colour)
-    return (x + 288 + 60, y + menu_bar + 160 + 12)
+    def menu_bar_height():
+        x, y, _, height = session.client_rect(main)
+        colour = session.answer_colour(main)
+        return next((row for row in range(height) if session.pixel(x + 5, y + row) == colour),
+                    None)
+
+    # Once the window is drawn again after the dialog moved off it.
+    session.until(lambda _: menu_bar_height() is not None, main,
+                  awaiting="the main window's colour below its menu bar")
+    x, y, _, _ = session.client_rect(main)
+    return (x + 288 + 60, y + menu_bar_height() + 160 + 12)
 
 
 def outside(session, point, wid):
