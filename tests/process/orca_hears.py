@@ -136,8 +136,9 @@ KNOWN_FAULTS = {
         # scripts/default.py presentKeyboardEvent reads the Return key from the device before
         # the program's events, finds the frame active and moves its locus there to
         # find_focused_object(); the list's focus event is then "existing locus", unspoken.
-        # Removed in GNOME/orca 003dad5fe (Orca 49.0).
-        ("after a close, the focus's return to the month list is not said", STRICT,
+        # Removed in GNOME/orca 003dad5fe (Orca 49.0). A run where Orca reads every such key
+        # only after the program's events shows none of it.
+        ("after a close, the focus's return to the month list is not said", BY_RACE,
          [only_frame_for(MONTH_LIST)]),
         # The same, when the refusal's button has the focus before Orca handles the key, which
         # not every run shows.
