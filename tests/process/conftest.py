@@ -1,16 +1,46 @@
 """Options of the pytest checks on the real program. A skipped check counts as failed; a check
-marked as failing for a known fault (strict: it fails the run once it passes) does not."""
+marked as failing for a known fault (strict: it fails the run once it passes) does not.
+Where the checks share one program, a wait that never came (NeverCame) leaves it in a state
+the checks after it cannot go by: they fail at once, naming it."""
 
 import pytest
+
+# The options each check's module needs.
+NEEDED = {"test_wayland_keyboard.py": ["--compositor", "--helpers"],
+          "test_under_window_manager.py": ["--wm"],
+          "test_contrast.py": ["--brightness"]}
 
 
 def pytest_addoption(parser):
     parser.addoption("--program", required=True, help="the program's executable")
-    parser.addoption("--compositor", required=True, choices=["kwin_wayland", "mutter"],
+    parser.addoption("--compositor", choices=["kwin_wayland", "mutter"],
                      help="the compositor the session runs, whose input path types the keys")
-    parser.addoption("--helpers", required=True,
+    parser.addoption("--helpers",
                      help="the folder of the helpers kwin_fake_keys (which the session grants "
                      "KWin's fake input) and await_seat_keyboard")
+    parser.addoption("--wm", choices=["openbox", "kwin_x11", "xfwm4", "metacity"],
+                     help="the window manager the session runs")
+    parser.addoption("--brightness", choices=["dark", "light"],
+                     help="the menu bar's under the palette the session asks for")
+    parser.addoption("--scheme", help="a qt6ct colour scheme the program is to run with")
+
+
+def pytest_configure(config):
+    config.addinivalue_line("markers", "keyboard: the keyboard checks, the only ones under "
+                            "metacity")
+
+
+def pytest_collection_modifyitems(config, items):
+    for module in sorted({item.path.name for item in items}):
+        for option in NEEDED.get(module, []):
+            if config.getoption(option) is None:
+                raise pytest.UsageError(f"{module} needs {option}")
+
+
+def pytest_runtest_setup(item):
+    never_came = getattr(item.session, "never_came", None)
+    if never_came:
+        pytest.fail(f"not run: a wait before it never came: {never_came}", pytrace=False)
 
 
 @pytest.hookimpl(hookwrapper=True)
@@ -20,3 +50,6 @@ def pytest_runtest_makereport(item, call):
     if report.skipped and not hasattr(report, "wasxfail"):
         report.outcome = "failed"
         report.longrepr = f"skipped, which counts as failed: {report.longrepr}"
+    if call.excinfo is not None and call.excinfo.typename == "NeverCame" and \
+            not getattr(item.session, "never_came", None):
+        item.session.never_came = f"{item.name}: {call.excinfo.value}"

@@ -17,44 +17,8 @@ SCREEN = (1024, 768)
 XWAIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness", "xwait")
 
 
-failures = []
-
-
 class NeverCame(Exception):
     """A wait for an effect that did not come: the check fails, saying what it awaited."""
-
-
-def check(ok, what):
-    """Prints the verdict on one thing a check looks at, and keeps it when it failed."""
-    print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    if not ok:
-        failures.append(what)
-    return ok
-
-
-def verdict():
-    """A check's exit status: 1 when anything failed."""
-    print(f"{len(failures)} failed" if failures else "all passed")
-    return 1 if failures else 0
-
-
-def run_checks(command, checks, env=None):
-    """Starts the program, waits for its main window, runs checks(session, main window,
-    process) and ends the program if it is still running; returns the exit status."""
-    process = subprocess.Popen(command, env=env)
-    try:
-        main_window = find_window(MAIN_TITLE, timeout=60)
-        # The window manager has framed the window once it has given it the keyboard.
-        if (check(main_window is not None, "the main window appears") and
-                check(wait_for("focus", main_window), "the main window gets the keyboard")):
-            checks(Session(), main_window, process)
-    except NeverCame as never:
-        # What follows would go by what never came: the checks end here.
-        check(False, str(never))
-    finally:
-        if process.poll() is None:
-            process.kill()
-    return verdict()
 
 
 def run(*command, timeout=20):

@@ -1,0 +1,579 @@
+"""The real program under a real window manager on the current X display: what each window
+tells the window manager and what the window manager then offers, that the dialogs first
+open exactly centred, that a minimised dialog does not stay away, that a window moved,
+resized or maximised through the window manager and closed by its frame comes back as it
+was, that every way of closing keeps the same window, the answer for 29 February 2000, and
+the keyboard after clicks into a blocked main window, after a switch to another program
+and after an access letter typed with Enter.
+
+One program for the whole run, its checks in the order of this file, each starting where
+the one before left it (the "keyboard" ones alone under metacity). Which window is open, its
+title, the focus and the answer are read through the accessibility tree; frames, window
+states, the active window and mapping from the window manager's X properties and events;
+colours and drawing from the pixels.
+
+Run under tests/harness/with-session --wm WM --screen 1280x1024x24 --atspi:
+    pytest test_under_window_manager.py --program PROGRAM --wm openbox|kwin_x11|xfwm4
+    pytest test_under_window_manager.py --program PROGRAM --wm metacity -m keyboard"""
+
+import subprocess
+import time
+
+import pytest
+from Xlib import X
+
+from program_windows import (NeverCame, drag, find_window, press, press_to_end, wait_for,
+                             wmctrl, xdotool)
+from x11_desktop import BUTTON, MAIN_TITLE, TEXT, YEAR_BOX, X11Program, answer_sentence
+
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
+MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
+TEAL = (0, 128, 128)
+MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+# The weekday colours and names of 3 to 6 May 1999, Monday to Thursday.
+MAY_1999 = {3: ((0, 0, 255), "Monday"), 4: ((0, 128, 128), "Tuesday"),
+            5: ((0, 128, 0), "Wednesday"), 6: ((0, 255, 255), "Thursday")}
+# Whether the manager offers to minimise a dialog whose hints ask for no minimise box:
+# openbox and KWin do whatever the hints, xfwm4 does not.
+OFFERS_MINIMISE = {"openbox": True, "kwin_x11": True, "xfwm4": False}
+NUMERIC_FORMAT = "Save keystrokss"
+NUMERIC_FORMAT_FRAME = (273, 104, 264, 232)
+
+keyboard = pytest.mark.keyboard
+
+
+@pytest.fixture(scope="session")
+def wm(request):
+    return request.config.getoption("--wm")
+
+
+@pytest.fixture(scope="session")
+def program(request):
+    started = X11Program([request.config.getoption("--program")])
+    yield started
+    started.end()
+
+
+@pytest.fixture(scope="session")
+def x(program):
+    return program.x
+
+
+def close_by_frame(wid):
+    wmctrl("-i", "-c", hex(wid))
+    return wait_for("gone", wid)
+
+
+def open_missing_input(program):
+    """Clears every input through the letters' refusal, closed by Enter, then presses Enter:
+    the refusal of missing input."""
+    program.type_date(5, 3, "abc")
+    refusal = program.dialog(NUMERIC_FORMAT)
+    xdotool("key", "Return")
+    assert wait_for("gone", refusal), f"{NUMERIC_FORMAT}: closes on Enter"
+    program.wait_for_focus(MAIN_TITLE, TEXT, YEAR_BOX)
+    press(program.main, "Return")
+
+
+# Each window the checks open and close, how (the focus taken to the month list first where
+# a date is chosen), and its OK button's place in its client area.
+WINDOWS = {
+    "You forgot something": (lambda program: press(program.main, "Return"), (112, 180, 77, 27)),
+    "Year Out of Range": (lambda program: program.type_date(5, 3, "1800"), (112, 180, 77, 27)),
+    "Some months have only 30 days": (lambda program: program.type_date(4, 31, "2000"),
+                                      (112, 180, 77, 27)),
+    "February is a short month": (lambda program: program.type_date(2, 30, "2000"),
+                                  (112, 180, 77, 27)),
+    NUMERIC_FORMAT: (lambda program: program.type_date(5, 3, "abc"), (72, 144, 89, 33)),
+    "What do I do?": (lambda program: press(program.main, "alt+h"), (136, 244, 77, 27)),
+    "About Wendrake": (lambda program: press(program.main, "alt+e", "a"), (111, 178, 77, 27)),
+}
+
+
+def opens(program, title, opening=None):
+    """Opens the window as WINDOWS says, or by `opening`; its X window once it is open."""
+    (opening or WINDOWS[title][0])(program)
+    return program.dialog(title)
+
+
+def test_main_window_is_a_normal_window(x, program):
+    types = x.atoms(program.main, "_NET_WM_WINDOW_TYPE")
+    assert types[:1] == ["_NET_WM_WINDOW_TYPE_NORMAL"]
+
+
+def test_main_window_frame_is_in_its_place(x, program):
+    assert x.frame_rect(program.main) == (224, 116, 526, 365)
+
+
+def minimised_and_back(x, wid, main, minimised):
+    """Minimises the window `minimised` (the dialog or the main window) through the window
+    manager and waits until it has gone from the screen and both are back, the keyboard in
+    the dialog again (the program brings it back active) and the frames in their places
+    (openbox shows a frame shrinking and growing first). Gone is the minimised window
+    itself: a window manager that hides a modal dialog with its owner (KWin) may take the
+    dialog away first, and the owner after the program has brought the dialog back."""
+    going = {minimised, x.frame(minimised)}
+
+    def in_place(window):
+        g = x.window(x.frame(window)).get_geometry()
+        return (g.x, g.y, g.width, g.height) == x.frame_rect(window)
+
+    def back(seen):
+        gone = any(e.type == X.UnmapNotify and e.window.id in going for e in seen)
+        return (gone and x.viewable(wid) and x.viewable(main) and x.has_focus(wid) and
+                in_place(wid) and in_place(main))
+    x.until(back, wid, main, action=lambda: xdotool("windowminimize", minimised),
+            awaiting=f"{hex(minimised)} minimised and both back, the keyboard in {hex(wid)}, "
+            "the frames in place")
+
+
+# The framed dialogs, in the order they open from the month list: the first before any
+# date is chosen.
+FRAMED = ["You forgot something", "Year Out of Range", "Some months have only 30 days",
+          "February is a short month", "What do I do?", "About Wendrake"]
+
+
+@pytest.fixture(scope="class", params=FRAMED)
+def framed(request, program):
+    """A framed dialog opened for the first time; what the checks learn of it on the way."""
+    title = request.param
+    program.to_month_list()
+    return {"title": title, "wid": opens(program, title)}
+
+
+class TestFramedDialog:
+    def test_is_a_dialog(self, x, framed):
+        types = x.atoms(framed["wid"], "_NET_WM_WINDOW_TYPE")
+        assert types[:1] == ["_NET_WM_WINDOW_TYPE_DIALOG"]
+
+    def test_is_transient_for_the_main_window(self, x, program, framed):
+        assert x.transient_for(framed["wid"]) == program.main
+
+    def test_minimum_size_is_maximum_size_is_its_size(self, x, framed):
+        hints = x.normal_hints(framed["wid"])
+        _, _, width, height = x.client_rect(framed["wid"])
+        assert (hints.min_width, hints.min_height) == (hints.max_width, hints.max_height) == \
+            (width, height)
+
+    def test_motif_hints_ask_for_no_minimise_and_no_maximise(self, x, framed):
+        motif = x.property(framed["wid"], "_MOTIF_WM_HINTS")
+        assert len(motif) >= 3 and not motif[1] & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE) and \
+            not motif[2] & (MWM_DECOR_MINIMIZE | MWM_DECOR_MAXIMIZE), motif
+
+    def test_manager_offers_neither_maximise_nor_resize(self, x, framed):
+        actions = x.atoms(framed["wid"], "_NET_WM_ALLOWED_ACTIONS")
+        assert [a for a in actions if "MAXIMIZE" in a or a.endswith("RESIZE")] == []
+
+    def test_manager_offers_close(self, x, framed):
+        assert "_NET_WM_ACTION_CLOSE" in x.atoms(framed["wid"], "_NET_WM_ALLOWED_ACTIONS")
+
+    # openbox and KWin offer minimise for every dialog whatever its hints; it must do no harm.
+    def test_manager_offers_minimise_as_it_does(self, x, wm, framed):
+        actions = x.atoms(framed["wid"], "_NET_WM_ALLOWED_ACTIONS")
+        assert ("_NET_WM_ACTION_MINIMIZE" in actions) == OFFERS_MINIMISE[wm], actions
+
+    def test_first_frame_is_centred(self, x, framed):
+        left, top, width, height = x.frame_rect(framed["wid"])
+        screen = x.screen_size()
+        assert (left, top) == ((screen[0] - width) // 2, (screen[1] - height) // 2)
+
+    def test_minimised_it_and_the_main_window_come_back(self, x, program, framed):
+        wid = framed["wid"]
+        minimised_and_back(x, wid, program.main, wid)
+        assert x.viewable(wid) and x.viewable(program.main)
+
+    def test_moves_by_dragging_its_title_bar(self, x, framed):
+        wid = framed["wid"]
+        left, top, width, _ = framed["first"] = x.frame_rect(wid)
+        drag(x, wid, (left + width // 2, top + 8), (left + width // 2 - 173, top + 8 - 91))
+        framed["moved"] = x.frame_rect(wid)
+        assert framed["moved"][:2] != (left, top)
+
+    def test_closes_by_the_frame(self, framed):
+        assert close_by_frame(framed["wid"])
+
+    def test_opens_again_where_it_was_moved(self, x, program, framed):
+        program.to_month_list()
+        framed["again"] = opens(program, framed["title"])
+        assert x.frame_rect(framed["again"]) == framed["moved"]
+
+    def test_is_the_same_window_again(self, framed):
+        assert framed["again"] == framed["wid"], \
+            f"{hex(framed['again'])} now, {hex(framed['wid'])} before"
+
+    def test_closes_by_the_frame_again(self, framed):
+        assert close_by_frame(framed["again"])
+
+
+def frame_comes_to(x, wid, frame, awaiting, action=None, may_not_come=False):
+    x.until(lambda _: x.frame_rect(wid) == frame, wid, awaiting=awaiting, action=action,
+            may_not_come=may_not_come)
+    return x.frame_rect(wid)
+
+
+def maximised(x, wid):
+    return MAXIMISED <= set(x.atoms(wid, "_NET_WM_STATE"))
+
+
+@pytest.fixture(scope="class")
+def numeric_format(program):
+    """The numeric-format refusal: an ordinary resizable frame, opened for the first time."""
+    return {"wid": opens(program, NUMERIC_FORMAT)}
+
+
+class TestNumericFormatDialog:
+    def test_first_frame_is_its_own(self, x, numeric_format):
+        # A window manager may frame a window in steps as it maps it (KWin 6): the frame is
+        # judged once it has come to rest where it is asked to be, or when it never does.
+        assert frame_comes_to(x, numeric_format["wid"], NUMERIC_FORMAT_FRAME,
+                              f"{NUMERIC_FORMAT}'s first frame", may_not_come=True) == \
+            NUMERIC_FORMAT_FRAME
+
+    def test_frame_is_an_ordinary_resizable_one(self, x, numeric_format):
+        actions = x.atoms(numeric_format["wid"], "_NET_WM_ALLOWED_ACTIONS")
+        assert {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MINIMIZE",
+                "_NET_WM_ACTION_RESIZE"} <= set(actions), actions
+
+    def test_closes_maximised(self, x, numeric_format):
+        wid = numeric_format["wid"]
+        x.until(lambda _: maximised(x, wid), wid, awaiting=f"{NUMERIC_FORMAT} maximised",
+                action=lambda: wmctrl("-i", "-r", hex(wid), "-b",
+                                      "add,maximized_vert,maximized_horz"))
+        assert close_by_frame(wid)
+
+    def test_comes_back_maximised(self, x, program, numeric_format):
+        wid = numeric_format["wid"] = opens(program, NUMERIC_FORMAT)
+        x.until(lambda _: maximised(x, wid), wid,
+                awaiting=f"{NUMERIC_FORMAT} shown again maximised")
+        assert MAXIMISED <= set(x.atoms(wid, "_NET_WM_STATE"))
+
+    def test_restore_gives_its_own_frame(self, x, numeric_format):
+        wid = numeric_format["wid"]
+        assert frame_comes_to(x, wid, NUMERIC_FORMAT_FRAME,
+                              f"{NUMERIC_FORMAT} restored to {NUMERIC_FORMAT_FRAME}",
+                              action=lambda: wmctrl("-i", "-r", hex(wid), "-b",
+                                                    "remove,maximized_vert,maximized_horz")) \
+            == NUMERIC_FORMAT_FRAME
+
+    def test_moves_and_resizes_through_the_window_manager(self, x, numeric_format):
+        wid = numeric_format["wid"]
+        # The window manager moves and resizes the frame at once.
+        x.until(lambda _: all(a != b for a, b in zip(x.frame_rect(wid), NUMERIC_FORMAT_FRAME)),
+                wid, awaiting=f"{NUMERIC_FORMAT} moved and resized by the window manager",
+                action=lambda: wmctrl("-i", "-r", hex(wid), "-e", "0,300,150,400,300"))
+        numeric_format["resized"] = x.frame_rect(wid)
+        assert numeric_format["resized"][2:] != NUMERIC_FORMAT_FRAME[2:]
+
+    def test_closes_resized(self, numeric_format):
+        assert close_by_frame(numeric_format["wid"])
+
+    def test_comes_back_as_it_was_resized(self, x, program, numeric_format):
+        wid = numeric_format["wid"] = opens(program, NUMERIC_FORMAT)
+        resized = numeric_format["resized"]
+        assert frame_comes_to(x, wid, resized, f"{NUMERIC_FORMAT} shown again at {resized}") \
+            == resized
+
+    def test_closes_by_the_frame(self, numeric_format):
+        assert close_by_frame(numeric_format["wid"])
+
+
+def answer_colour_once_drawn(x, main, expected):
+    """The main window's colour once it shows the expected one."""
+    x.until(lambda _: x.answer_colour(main) == expected, main,
+            awaiting=f"the main window #{bytes(expected).hex()}")
+    return x.answer_colour(main)
+
+
+def test_29_february_2000_from_the_keypad_is_a_tuesday_in_teal(x, program):
+    """After the numeric-format refusal has cleared both lists: the month by End and Up on
+    the keypad with NumLock off, the day typed on the keypad with NumLock on, as a user with
+    a keypad would."""
+    program.to_month_list()
+    press(program.main, "KP_End", *["KP_Up"] * 10, "Tab", "Num_Lock", "KP_2", "KP_9",
+          "Num_Lock", "Tab", "ctrl+a", "2", "0", "0", "0", "Return")
+    program.wait_for_answer(answer_sentence("Tuesday"))
+    assert answer_colour_once_drawn(x, program.main, TEAL) == TEAL
+
+
+def click_ok(x, wid, button):
+    left, top, _, _ = x.client_rect(wid)
+    x_offset, y_offset, width, height = button
+    xdotool("mousemove", left + x_offset + width // 2, top + y_offset + height // 2, "click", 1)
+
+
+CLOSE_WAYS = {
+    "its OK button": click_ok,
+    "Enter": lambda x, wid, button: xdotool("key", "Return"),
+    "Space": lambda x, wid, button: xdotool("key", "space"),
+    "the frame's close button": lambda x, wid, button: wmctrl("-i", "-c", hex(wid)),
+    "Alt+F4": lambda x, wid, button: xdotool("key", "alt+F4"),
+}
+FIRST_SHOWING = {}
+
+
+# Every way of closing only hides: each window is the same X window at every showing.
+@pytest.mark.parametrize("title,way", [(title, way) for title in WINDOWS for way in CLOSE_WAYS])
+def test_closing_only_hides(x, program, title, way):
+    if title == "You forgot something":
+        wid = opens(program, title, open_missing_input)
+    else:
+        wid = opens(program, title)
+    first = FIRST_SHOWING.setdefault(title, wid)
+    xdotool("windowactivate", "--sync", wid, timeout=10)
+    CLOSE_WAYS[way](x, wid, WINDOWS[title][1])
+    assert wait_for("gone", wid), f"{title} stays open"
+    assert wid == first, f"{hex(wid)} now, {hex(first)} at the first showing"
+
+
+def outside(x, point, wid):
+    left, top, width, height = x.frame_rect(wid)
+    return not (left <= point[0] < left + width and top <= point[1] < top + height)
+
+
+def centre(rect):
+    left, top, width, height = rect
+    return (left + width // 2, top + height // 2)
+
+
+def out_of_the_way(x, wid):
+    """Moves a dialog to the screen's bottom right corner, off the main window's controls
+    (the dialogs come back where the checks above dragged them)."""
+    _, _, width, height = x.frame_rect(wid)
+    screen = x.screen_size()
+    corner = (screen[0] - width - 8, screen[1] - height - 8)
+
+    # Where the window manager puts it depends on how it reads the place asked for (the
+    # frame's corner or the client's); near the corner it is clear of the controls. A dialog
+    # already there does not move.
+    def there(_):
+        left, top, _, _ = x.frame_rect(wid)
+        return abs(left - corner[0]) <= 64 and abs(top - corner[1]) <= 64
+    x.until(there, wid, awaiting=f"the dialog near the corner {corner}",
+            action=lambda: wmctrl("-i", "-r", hex(wid), "-e", f"0,{corner[0]},{corner[1]},-1,-1"))
+
+
+def keys_as_typed(*keys):
+    """Keys typed at a user's pace (60 ms apart) into whichever window has the keyboard now."""
+    xdotool("key", "--delay", 60, *keys)
+
+
+def closed_by_enter(program, wid):
+    """Enter in the dialog; whether it has gone and the keyboard is back in the main window,
+    for the program and for the X server."""
+    keys_as_typed("Return")
+    if not wait_for("gone", wid):
+        return False
+    program.wait_for_main_focus()
+    return wait_for("focus", program.main)
+
+
+def still_after_click(x, main, wid, period, process=None):
+    """Once the program has read the click, watches the dialog (and the program) for a
+    while: what does not happen can only be seen over a time. Ends early when the dialog
+    leaves the screen or the program ends."""
+    x.answered(main)
+    x.until(lambda _: not x.viewable(wid) or (process is not None and process.poll() is not None),
+            wid, timeout=period, awaiting="the dialog closed or the program ended",
+            may_not_come=True)
+
+
+def still_focused_on_its_button(program, title):
+    program.take_events()
+    return program.focus_in(title, BUTTON, "OK") is not None
+
+
+# With a dialog open, a click into the blocked main window's year box; then Enter closes the
+# dialog, and a date typed from the keyboard gets its answer. Each dialog opens from where
+# the one before leaves the focus: the year box.
+BLOCKING = {
+    "Year Out of Range": (lambda program: program.type_date(5, 3, "1800"), 3),
+    "You forgot something": (lambda program: (
+        program.wait_for_focus(MAIN_TITLE, TEXT, YEAR_BOX),
+        press(program.main, "ctrl+a", "BackSpace", "Return")), 4),
+    "What do I do?": (lambda program: press(program.main, "alt+h"), 5),
+}
+
+
+@pytest.fixture(scope="class", params=BLOCKING)
+def blocking(request, x, program):
+    """The dialog opened and moved off the main window's controls."""
+    title = request.param
+    wid = opens(program, title, BLOCKING[title][0])
+    out_of_the_way(x, wid)
+    return {"title": title, "wid": wid, "day": BLOCKING[title][1]}
+
+
+@keyboard
+class TestClickIntoTheBlockedMainWindow:
+    def test_leaves_the_year_box_uncovered(self, x, program, blocking):
+        year_box = centre(program.extents(MAIN_TITLE, TEXT, YEAR_BOX))
+        assert outside(x, year_box, blocking["wid"]), f"the year box at {year_box}"
+
+    def test_leaves_the_dialog_open(self, x, program, blocking):
+        xdotool("mousemove", *centre(program.extents(MAIN_TITLE, TEXT, YEAR_BOX)), "click", 1)
+        still_after_click(x, program.main, blocking["wid"], 0.7)
+        assert x.viewable(blocking["wid"])
+        assert still_focused_on_its_button(program, blocking["title"])
+
+    def test_then_enter_closes_it_the_keyboard_back_in_the_main_window(self, program, blocking):
+        assert closed_by_enter(program, blocking["wid"])
+
+    def test_then_the_keyboard_types_a_date(self, x, program, blocking):
+        day = blocking["day"]
+        colour, weekday = MAY_1999[day]
+        keys_as_typed("shift+Tab", "shift+Tab", "Home", *["Down"] * 4, "Tab", "Home",
+                      *["Down"] * (day - 1), "Tab", "ctrl+a", "1", "9", "9", "9", "Return")
+        program.wait_for_answer(answer_sentence(weekday))
+        assert answer_colour_once_drawn(x, program.main, colour) == colour
+
+
+@pytest.fixture(scope="class")
+def year_refusal(x, program):
+    """The refusal of a year out of range, moved off the main window's controls."""
+    wid = opens(program, "Year Out of Range", lambda program: program.type_date(5, 6, "1800"))
+    out_of_the_way(x, wid)
+    return wid
+
+
+@keyboard
+class TestClickOnTheBlockedCloseButton:
+    def test_the_close_button_is_uncovered(self, x, program, year_refusal):
+        close_button = centre(program.extents(MAIN_TITLE, BUTTON, "Close"))
+        assert outside(x, close_button, year_refusal), f"the Close button at {close_button}"
+
+    def test_ends_nothing(self, x, program, year_refusal):
+        xdotool("mousemove", *centre(program.extents(MAIN_TITLE, BUTTON, "Close")), "click", 1)
+        still_after_click(x, program.main, year_refusal, 1.0, program.process)
+        assert program.process.poll() is None
+        assert x.viewable(year_refusal)
+        assert still_focused_on_its_button(program, "Year Out of Range")
+
+    def test_then_enter_closes_it_the_keyboard_back_in_the_main_window(self, program,
+                                                                        year_refusal):
+        assert closed_by_enter(program, year_refusal)
+
+    def test_the_focus_is_back_in_the_year_box_its_text_selected(self, x, program):
+        program.wait_for_focus(MAIN_TITLE, TEXT, YEAR_BOX)
+        # The year typed replaces the text.
+        keys_as_typed("1", "9", "9", "9", "Return")
+        colour, weekday = MAY_1999[6]
+        program.wait_for_answer(answer_sentence(weekday))
+        assert answer_colour_once_drawn(x, program.main, colour) == colour
+
+
+def drawn_still(x, main, rect, period):
+    """Whether the area of the main window stays drawn as it is through `period` seconds but
+    for one repaint (the window drawn inactive): a caret blinking in it would show and hide
+    every half second. What does not happen can only be seen over a while; the area is looked
+    at whenever the program draws into the window."""
+    left, top, width, height = rect
+    shown = [x.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data]
+    changes = [0]
+
+    def blinked(_):
+        now = x.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        if now != shown[0]:
+            changes[0] += 1
+            shown[0] = now
+        return changes[0] > 1
+    x.until(blinked, main, timeout=period, awaiting="a second change in the year box",
+            may_not_come=True)
+    return changes[0] <= 1
+
+
+@pytest.fixture(scope="class")
+def other_program():
+    """Another program's window, which the checks switch to."""
+    other = subprocess.Popen(["xmessage", "-geometry", "+900+700", "another program"])
+    wid = find_window("xmessage")
+    if wid is None:
+        other.kill()
+        raise NeverCame("another program's window did not appear")
+    yield wid
+    other.kill()
+    other.wait()
+
+
+@pytest.fixture(scope="class", params=[0, 0.05, 0.2], ids=["0 ms", "50 ms", "200 ms"])
+def switched(request, program, other_program):
+    """The refusal of a year out of range closed with Enter, and another program switched
+    to that long after."""
+    year_box = program.extents(MAIN_TITLE, TEXT, YEAR_BOX)
+    wid = opens(program, "Year Out of Range")
+    xdotool("windowactivate", "--sync", wid, timeout=10)
+    xdotool("key", "Return")
+    time.sleep(request.param)  # the user's own pace, not a wait for the program
+    xdotool("windowactivate", "--sync", other_program, timeout=10)
+    return {"wid": wid, "year box": year_box}
+
+
+@keyboard
+class TestSwitchJustAfterAClose:
+    """The other program keeps the keyboard, and the year box, to which the focus went back,
+    shows no caret."""
+
+    def test_the_refusal_closes(self, switched):
+        assert wait_for("gone", switched["wid"])
+
+    def test_the_other_program_is_active(self, x, other_program, switched):
+        assert x.property(x.root.id, "_NET_ACTIVE_WINDOW")[:1] == [other_program]
+
+    def test_no_caret_blinks_in_the_year_box(self, x, program, switched):
+        assert drawn_still(x, program.main, switched["year box"], 2.0)
+
+
+def maps_while(x, windows, last, action):
+    """Runs `action` and returns the windows among `windows` that the X server maps, in
+    order, until `last` maps."""
+    def mapped(seen):
+        return [e.window.id for e in seen if e.type == X.MapNotify and e.window.id in windows]
+    order = []
+
+    def last_mapped(seen):
+        order[:] = mapped(seen)
+        return last in order
+    x.until(last_mapped, *windows, awaiting=f"{hex(last)} mapped", action=action)
+    return order
+
+
+@pytest.fixture(scope="class")
+def refusal_and_help(program):
+    """The refusal of missing input and the help window, each opened and closed once."""
+    refusal = opens(program, "You forgot something", open_missing_input)
+    xdotool("windowactivate", "--sync", refusal, timeout=10)
+    xdotool("key", "Return")
+    if not wait_for("gone", refusal):
+        raise NeverCame("You forgot something did not close on Enter")
+    help_window = opens(program, "What do I do?")
+    if not close_by_frame(help_window):
+        raise NeverCame("What do I do? did not close by the frame")
+    return refusal, help_window
+
+
+@keyboard
+@pytest.mark.parametrize("delay", [0, 10, 30, 50, 100])
+def test_alt_h_and_enter_open_the_help_window_alone(x, program, refusal_and_help, delay):
+    """Alt+H and Enter, with nothing entered, before the help window is up: the help window
+    opens, and the OK command does not run under it (its refusal would map first)."""
+    refusal, help_window = refusal_and_help
+    press(program.main)
+    mapped = maps_while(x, [refusal, help_window], help_window,
+                        lambda: xdotool("key", "--delay", delay, "alt+h", "Return"))
+    closed = [close_by_frame(wid) for wid in (help_window, refusal) if x.viewable(wid)]
+    assert mapped == [help_window], \
+        ["help" if wid == help_window else "refusal" for wid in mapped]
+    assert all(closed), "a window stays open after its frame's close"
+
+
+def test_main_window_minimised_under_the_help_window_both_come_back(x, program):
+    wid = opens(program, "What do I do?")
+    minimised_and_back(x, wid, program.main, program.main)
+    assert x.viewable(program.main) and x.viewable(wid)
+    keys_as_typed("Return")
+    assert wait_for("gone", wid), "the help window stays open after Enter"
+    assert x.viewable(program.main)
+
+
+@keyboard
+def test_alt_c_ends_the_program(program):
+    assert press_to_end(program.main, program.process, "alt+c") == 0
