@@ -129,11 +129,15 @@ def x(program):
 
 @pytest.fixture(scope="session")
 def menu_bar_height(x, program):
-    """The first row, from the top, that has the window's silver left of every control; 0
-    when none has."""
-    _, _, _, height = x.client_rect(program.main)
-    column = grab(x, program.main, (4, 0, 1, height))
-    return next((row for row, pixel in enumerate(column) if pixel == SILVER), 0)
+    """The first row, from the top, that has the window's silver left of every control, once
+    the window is drawn (looked at whenever the program draws into it); 0 when none has."""
+    def silver_row():
+        _, _, _, height = x.client_rect(program.main)
+        column = grab(x, program.main, (4, 0, 1, height))
+        return next((row for row, pixel in enumerate(column) if pixel == SILVER), 0)
+    x.until(lambda _: silver_row(), program.main, may_not_come=True,
+            awaiting="the main window's silver below its menu bar")
+    return silver_row()
 
 
 def test_the_main_windows_silver_is_below_the_menu_bar(menu_bar_height):

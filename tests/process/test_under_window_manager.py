@@ -38,6 +38,7 @@ MAY_1999 = {3: ((0, 0, 255), "Monday"), 4: ((0, 128, 128), "Tuesday"),
 OFFERS_MINIMISE = {"openbox": True, "kwin_x11": True, "xfwm4": False}
 NUMERIC_FORMAT = "Save keystrokss"
 NUMERIC_FORMAT_FRAME = (273, 104, 264, 232)
+MAIN_FRAME = (224, 116, 526, 365)
 
 keyboard = pytest.mark.keyboard
 
@@ -96,13 +97,25 @@ def opens(program, title, opening=None):
     return program.dialog(title)
 
 
+def frame_comes_to(x, wid, frame, awaiting, action=None, may_not_come=False):
+    x.until(lambda _: x.frame_rect(wid) == frame, wid, awaiting=awaiting, action=action,
+            may_not_come=may_not_come)
+    return x.frame_rect(wid)
+
+
 def test_main_window_is_a_normal_window(x, program):
     types = x.atoms(program.main, "_NET_WM_WINDOW_TYPE")
     assert types[:1] == ["_NET_WM_WINDOW_TYPE_NORMAL"]
 
 
+# The program maps each window at its outer size and fits the client into the frame once
+# the window manager has told it the frame's extents (OuterBounds): a frame is judged once it
+# has come to rest where it is asked to be, or when it never does.
 def test_main_window_frame_is_in_its_place(x, program):
-    assert x.frame_rect(program.main) == (224, 116, 526, 365)
+    main = program.main
+    assert frame_comes_to(x, main, MAIN_FRAME, "the main window's first frame",
+                          may_not_come=True) == MAIN_FRAME, \
+        f"client {x.client_rect(main)}, frame extents {x.frame_extents(main)}"
 
 
 def minimised_and_back(x, wid, main, minimised):
@@ -173,9 +186,15 @@ class TestFramedDialog:
         assert ("_NET_WM_ACTION_MINIMIZE" in actions) == OFFERS_MINIMISE[wm], actions
 
     def test_first_frame_is_centred(self, x, framed):
-        left, top, width, height = x.frame_rect(framed["wid"])
+        wid = framed["wid"]
         screen = x.screen_size()
-        assert (left, top) == ((screen[0] - width) // 2, (screen[1] - height) // 2)
+
+        def centred(frame):
+            left, top, width, height = frame
+            return (left, top) == ((screen[0] - width) // 2, (screen[1] - height) // 2)
+        x.until(lambda _: centred(x.frame_rect(wid)), wid, may_not_come=True,
+                awaiting=f"{framed['title']}'s first frame centred")
+        assert centred(x.frame_rect(wid)), x.frame_rect(wid)
 
     def test_minimised_it_and_the_main_window_come_back(self, x, program, framed):
         wid = framed["wid"]
@@ -205,12 +224,6 @@ class TestFramedDialog:
         assert close_by_frame(framed["again"])
 
 
-def frame_comes_to(x, wid, frame, awaiting, action=None, may_not_come=False):
-    x.until(lambda _: x.frame_rect(wid) == frame, wid, awaiting=awaiting, action=action,
-            may_not_come=may_not_come)
-    return x.frame_rect(wid)
-
-
 def maximised(x, wid):
     return MAXIMISED <= set(x.atoms(wid, "_NET_WM_STATE"))
 
@@ -223,8 +236,7 @@ def numeric_format(program):
 
 class TestNumericFormatDialog:
     def test_first_frame_is_its_own(self, x, numeric_format):
-        # A window manager may frame a window in steps as it maps it (KWin 6): the frame is
-        # judged once it has come to rest where it is asked to be, or when it never does.
+        # A window manager may frame a window in steps as it maps it (KWin 6).
         assert frame_comes_to(x, numeric_format["wid"], NUMERIC_FORMAT_FRAME,
                               f"{NUMERIC_FORMAT}'s first frame", may_not_come=True) == \
             NUMERIC_FORMAT_FRAME
