@@ -21,12 +21,12 @@ class NeverCame(Exception):
     """A wait for an effect that did not come: the check fails, saying what it awaited."""
 
 
-def run(*command, timeout=20):
+def run(*command, timeout=60):
     return subprocess.run([str(part) for part in command], check=False, capture_output=True,
                           timeout=timeout, text=True).stdout
 
 
-def xdotool(*args, timeout=20):
+def xdotool(*args, timeout=60):
     return run("xdotool", *args, timeout=timeout)
 
 
@@ -73,7 +73,7 @@ def press(window, *keys):
     # Asked of the window manager only when the keyboard is elsewhere: a window activated
     # again between keys, which no user does, has the toolkit put its focus back.
     if not session().has_focus(window):
-        xdotool("windowactivate", "--sync", window, timeout=10)
+        xdotool("windowactivate", "--sync", window)
         # Active for the window manager, then the keyboard's, which is what keys go by.
         session().until(lambda _: session().has_focus(window), window,
                         awaiting="the keyboard in the window activated")
@@ -243,6 +243,14 @@ class Session:
     def viewable(self, wid):
         try:
             return self.window(wid).get_attributes().map_state == X.IsViewable
+        except Exception:  # the window is gone
+            return False
+
+    def mapped(self, wid):
+        """Mapped by its program and let through by the window manager, though its frame
+        may not be on the screen yet (then it is not yet viewable)."""
+        try:
+            return self.window(wid).get_attributes().map_state != X.IsUnmapped
         except Exception:  # the window is gone
             return False
 

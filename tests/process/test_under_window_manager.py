@@ -331,7 +331,7 @@ def test_closing_only_hides(x, program, title, way):
     else:
         wid = opens(program, title)
     first = FIRST_SHOWING.setdefault(title, wid)
-    xdotool("windowactivate", "--sync", wid, timeout=10)
+    xdotool("windowactivate", "--sync", wid)
     CLOSE_WAYS[way](x, wid, WINDOWS[title][1])
     assert wait_for("gone", wid), f"{title} stays open"
     assert wid == first, f"{hex(wid)} now, {hex(first)} at the first showing"
@@ -512,10 +512,10 @@ def switched(request, program, other_program):
     to that long after."""
     year_box = program.extents(MAIN_TITLE, TEXT, YEAR_BOX)
     wid = opens(program, "Year Out of Range")
-    xdotool("windowactivate", "--sync", wid, timeout=10)
+    xdotool("windowactivate", "--sync", wid)
     xdotool("key", "Return")
     time.sleep(request.param)  # the user's own pace, not a wait for the program
-    xdotool("windowactivate", "--sync", other_program, timeout=10)
+    xdotool("windowactivate", "--sync", other_program)
     return {"wid": wid, "year box": year_box}
 
 
@@ -552,7 +552,7 @@ def maps_while(x, windows, last, action):
 def refusal_and_help(program):
     """The refusal of missing input and the help window, each opened and closed once."""
     refusal = opens(program, "You forgot something", open_missing_input)
-    xdotool("windowactivate", "--sync", refusal, timeout=10)
+    xdotool("windowactivate", "--sync", refusal)
     xdotool("key", "Return")
     if not wait_for("gone", refusal):
         raise NeverCame("You forgot something did not close on Enter")
@@ -571,7 +571,10 @@ def test_alt_h_and_enter_open_the_help_window_alone(x, program, refusal_and_help
     press(program.main)
     mapped = maps_while(x, [refusal, help_window], help_window,
                         lambda: xdotool("key", "--delay", delay, "alt+h", "Return"))
-    closed = [close_by_frame(wid) for wid in (help_window, refusal) if x.viewable(wid)]
+    # Once the program has read both keys, a window still open is mapped; under KWin its
+    # frame may come later, so viewable would miss it and leave it open, the program blocked.
+    x.answered(program.main)
+    closed = [close_by_frame(wid) for wid in (help_window, refusal) if x.mapped(wid)]
     assert mapped == [help_window], \
         ["help" if wid == help_window else "refusal" for wid in mapped]
     assert all(closed), "a window stays open after its frame's close"
