@@ -8,10 +8,6 @@
 
 namespace {
 
-// How long a window manager that minimises a dialog's owner with it takes to do so, as seen
-// under openbox and KWin.
-constexpr int kOwnerFollowsMilliseconds = 250;
-
 void ComeBack(QWidget& window) {
     if (!window.isVisible()) {
         return;
@@ -66,14 +62,26 @@ void MinimisedWindowsReturn::mainWindowMinimised() {
     });
 }
 
+// A window manager that minimises a dialog with its owner says so for the owner first, so a
+// dialog told it is minimised while its owner is not has gone alone. openbox minimises the
+// top owner, then its transients (client_iconify, client_iconify_recursive); KWin a window,
+// then its transients, and the owner only of a modal dialog, after it
+// (Workspace::updateMinimizedOfTransients); xfwm4 a window, then its transients, never the
+// owner (clientWithdraw, clientListTransientOrModal); metacity hides from the bottom of the
+// stack up, where transients stand above their owners (idle_calc_showing). Each sets the
+// owner's WM_STATE and _NET_WM_STATE before the dialog's, and Qt tells each window's state
+// as its properties come (QXcbWindow::handlePropertyNotifyEvent).
 void MinimisedWindowsReturn::secondaryWindowMinimised(QWidget& window) {
     const bool hadKeyboard = lastFocused_ && lastFocused_ == window.windowHandle();
     if (window.isModal() || hadKeyboard) {
         QTimer::singleShot(0, &window, [&window] { ComeBack(window); });
         return;
     }
-    QTimer::singleShot(kOwnerFollowsMilliseconds, &window, [&window] {
-        const QWidget* owner = window.parentWidget();
+    const QWidget* owner = window.parentWidget();
+    if (owner && owner->isMinimized()) {
+        return; // gone with its owner, and back with it
+    }
+    QTimer::singleShot(0, &window, [&window, owner] {
         if (window.isMinimized() && !(owner && owner->isMinimized())) {
             ComeBack(window);
         }

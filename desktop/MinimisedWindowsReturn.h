@@ -15,7 +15,8 @@ class QWindow;
 //   frame), would leave nothing to use (some window managers minimise its owner with it):
 //   it and its owner come straight back.
 // - A dialog minimised alone otherwise, by a window manager's request, has no taskbar entry
-//   to come back from: it comes back too, once it is plain that its owner did not go with it.
+//   to come back from: it comes back too, unless its owner went first (then it comes back
+//   with its owner).
 class MinimisedWindowsReturn : public QObject {
 public:
     // Watches the main window and each of the secondary windows it owns.

@@ -15,20 +15,12 @@
 namespace {
 
 constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-constexpr int kSettleMilliseconds = 250;
 
 } // namespace
 
 RememberingDialog::RememberingDialog(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags) {
     QAccessible::installFactory(AccessibleDialog::create); // once: Qt keeps each factory once
-    placeSettled_.setSingleShot(true);
-    placeSettled_.setInterval(kSettleMilliseconds);
-    connect(&placeSettled_, &QTimer::timeout, this, [this] {
-        if (isVisible() && !(windowState() & (kEnlarged | Qt::WindowMinimized))) {
-            recordNormalPlace();
-        }
-    });
 }
 
 void RememberingDialog::useButtonFaceColours() {
@@ -85,6 +77,7 @@ void RememberingDialog::placeForShowing() {
     // request, which Qt gives without the frame it does not know yet.
     setWindowState(Qt::WindowNoState);
     setGeometry(normalGeometry_);
+    priorNormalGeometry_ = normalGeometry_;
     stateToRestore_ = hiddenState_;
 }
 
@@ -95,18 +88,64 @@ void RememberingDialog::restoreStateOnceShown() {
 }
 
 void RememberingDialog::rememberPlace() {
-    placeSettled_.stop();
     stateToRestore_ = Qt::WindowNoState;
     hiddenState_ = windowState() & kEnlarged;
     if (!hiddenState_) {
         recordNormalPlace();
+    } else if (!movedSinceEnlarged_) {
+        // Told it was maximised after its last move, and not moved since: that move was the
+        // window manager's maximising.
+        normalGeometry_ = priorNormalGeometry_;
     }
     firstPlacePending_ = false;
 }
 
 // The client area's place, not the frame's: a hidden window has no frame, and Qt would
 // place it as if its frame were none.
-void RememberingDialog::recordNormalPlace() { normalGeometry_ = geometry(); }
+void RememberingDialog::recordNormalPlace() { normalGeometry_ = priorNormalGeometry_ = geometry(); }
+
+// A window manager says that it maximises a window and moves it there in either order:
+// openbox (client_maximize), KWin (X11Window::maximize) and metacity
+// (meta_window_maximize) set _NET_WM_STATE first, xfwm4 (clientToggleMaximizedAtPoint)
+// moves and resizes the window first, and Qt passes each on as it comes
+// (QXcbWindow::handleConfigureNotifyEvent, handlePropertyNotifyEvent). So each move in the
+// normal state is taken as the normal place, and the place before it is kept for the case
+// that the state which follows says that the move was a maximising. Qt tells one change of
+// size and place as a resize and then a move; the move completes the resize's change.
+void RememberingDialog::noteNormalPlace(bool sameChange) {
+    const QRect now = geometry();
+    if (now == normalGeometry_) {
+        return;
+    }
+    if (!sameChange) {
+        priorNormalGeometry_ = normalGeometry_;
+    }
+    normalGeometry_ = now;
+}
+
+void RememberingDialog::moved(bool sameChange) {
+    if (!isVisible() || (windowState() & Qt::WindowMinimized)) {
+        return;
+    }
+    if (windowState() & kEnlarged) {
+        movedSinceEnlarged_ = true;
+    } else {
+        noteNormalPlace(sameChange);
+    }
+}
+
+void RememberingDialog::stateChanged(Qt::WindowStates old) {
+    if (!isVisible()) {
+        return;
+    }
+    const Qt::WindowStates now = windowState();
+    if ((now & kEnlarged) && !(old & kEnlarged)) {
+        movedSinceEnlarged_ = false;
+    } else if (!(now & (kEnlarged | Qt::WindowMinimized))) {
+        // Back in the normal state: a window manager that moves first has moved it back.
+        noteNormalPlace(false);
+    }
+}
 
 // Halving the free space, not each size apart, is exact to the pixel.
 QPoint RememberingDialog::firstPosition(const QMargins& frame) const {
@@ -138,9 +177,12 @@ bool RememberingDialog::event(QEvent* event) {
     if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
         type == QEvent::Expose) {
         placeExactlyOnceFramed();
-        if (isVisible() && type != QEvent::Show) {
-            placeSettled_.start();
+        if (type == QEvent::Move || type == QEvent::Resize) {
+            moved(type == QEvent::Move && resizedLast_);
+            resizedLast_ = type == QEvent::Resize;
         }
+    } else if (type == QEvent::WindowStateChange) {
+        stateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
     }
     return QDialog::event(event);
 }

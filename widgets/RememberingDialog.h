@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPointer>
-#include <QTimer>
 
 // A secondary window that is only hidden when closed. It opens at its first position the
 // first time and later as it was when it was last hidden: at the same place and size,
@@ -38,6 +37,9 @@ private:
     void placeForShowing();
     void rememberPlace();
     void recordNormalPlace();
+    void noteNormalPlace(bool sameChange);
+    void moved(bool sameChange);
+    void stateChanged(Qt::WindowStates old);
     void placeExactlyOnceFramed();
     void restoreStateOnceShown();
 
@@ -48,8 +50,11 @@ private:
     QRect normalGeometry_;
     Qt::WindowStates hiddenState_;
     Qt::WindowStates stateToRestore_;
-    // A window manager maximises by a move and a resize that come just before the state
-    // change; the normal place is taken once moves and resizes have settled.
-    QTimer placeSettled_;
+    // The normal place before the last move or resize made in the normal state, for a window
+    // manager that moves a window to its maximised place before it says it is maximised; and
+    // whether the window has moved since it was last told it is maximised or full screen.
+    QRect priorNormalGeometry_;
+    bool movedSinceEnlarged_ = false;
+    bool resizedLast_ = false;
     QPointer<QWidget> lastFocus_;
 };

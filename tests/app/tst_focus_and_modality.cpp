@@ -103,6 +103,48 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), nullptr);
     }
 
+    // The about box minimised alone by the window manager while the main window has the
+    // keyboard would have no taskbar entry to come back from: it comes back, in answer to
+    // its own minimised state, not after a wait for its owner, which a window manager that
+    // takes the owner along would have minimised first.
+    void dialogMinimisedAloneComesBackAtOnce() {
+        QVERIFY(ShowActive(AboutBox));
+        ui_.form->activateWindow();
+        keyboardIsWith(ui_.form);
+        QSignalSpy states(AboutBox->windowHandle(), &QWindow::windowStateChanged);
+        AboutBox->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        QVERIFY(states.wait());
+        QCOMPARE(states.first().first().value<Qt::WindowState>(), Qt::WindowMinimized);
+        QCoreApplication::sendPostedEvents(); // what the program did about it, nothing later
+        QVERIFY(!AboutBox->isMinimized());
+        QVERIFY(!ui_.form->isMinimized());
+        keyboardIsWith(AboutBox);
+    }
+
+    // The main window minimised, and then the about box with it: the box stays with its
+    // owner, and neither comes back by itself.
+    void dialogMinimisedAfterItsOwnerStaysWithIt() {
+        QVERIFY(ShowActive(AboutBox));
+        ui_.form->activateWindow();
+        keyboardIsWith(ui_.form);
+        QSignalSpy ownerStates(ui_.form->windowHandle(), &QWindow::windowStateChanged);
+        ui_.form->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        QVERIFY(ownerStates.wait());
+        QSignalSpy states(AboutBox->windowHandle(), &QWindow::windowStateChanged);
+        AboutBox->windowHandle()->setWindowStates(Qt::WindowMinimized);
+        QVERIFY(states.wait());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(AboutBox->isMinimized());
+        QVERIFY(ui_.form->isMinimized());
+        // The window manager brings back the owner, and its transients with it.
+        ui_.form->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QVERIFY(ownerStates.wait());
+        AboutBox->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QVERIFY(states.wait());
+        ui_.form->activateWindow();
+        keyboardIsWith(ui_.form);
+    }
+
     // A quick user types an access letter and Enter at once, before the letter's window is
     // up: that window opens, and no command of the window below runs under it. (The stand-in
     // user closes each modal window once the keys typed before it was up are handled.)

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 MemoBox* MemoOf(QDialog* dialog) { return dialog->findChild<MemoBox*>(); }
@@ -414,8 +416,7 @@ private slots:
     // back maximised, and Restore gives it back its own place and size.
     void comesBackInTheStateItWasHiddenIn() {
         QDialog* dialog = SecondaryWindow("NoLettersForm");
-        // Seen once before: the dialog learns its normal place when it is first hidden, or
-        // a quarter of a second after it was placed.
+        // Seen once before, so that it comes back where it was hidden, not first centred.
         QVERIFY(ShowActive(dialog));
         dialog->close();
         QVERIFY(ShowActive(dialog));
@@ -447,6 +448,44 @@ private slots:
         QTRY_VERIFY(dialog->isMaximized());
         dialog->windowHandle()->setWindowStates(Qt::WindowNoState);
         QTRY_COMPARE(dialog->frameGeometry().size(), QSize(264, 232));
+        dialog->close();
+    }
+
+    // Moved, then maximised at once: a window manager moves and resizes the window before it
+    // says it is maximised (xfwm4, and Qt's offscreen platform when its window is maximised)
+    // or after (openbox, KWin, metacity, and the offscreen platform when the widget is).
+    // Closed maximised and shown again, Restore gives back the place it was moved to.
+    void comesBackWhereMovedWhenMaximisedAtOnce_data() {
+        QTest::addColumn<bool>("toldFirst");
+        QTest::newRow("moved, then told") << false;
+        QTest::newRow("told, then moved") << true;
+    }
+    void comesBackWhereMovedWhenMaximisedAtOnce() {
+        QFETCH(bool, toldFirst);
+        QDialog* dialog = SecondaryWindow("NoLettersForm");
+        QVERIFY(ShowActive(dialog));
+        dialog->windowHandle()->setFramePosition(QPoint(40, 50));
+        QTRY_COMPARE(dialog->frameGeometry().topLeft(), QPoint(40, 50));
+        const QRect moved = dialog->geometry();
+        // Whether the dialog was told it is maximised by the time it moved there.
+        std::optional<bool> toldWhenMoved;
+        const QMetaObject::Connection onMove =
+            connect(dialog->windowHandle(), &QWindow::xChanged, this,
+                    [&] { toldWhenMoved = toldWhenMoved.value_or(dialog->isMaximized()); });
+        if (toldFirst) {
+            dialog->setWindowState(Qt::WindowMaximized);
+        } else {
+            dialog->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        }
+        QTRY_VERIFY(toldWhenMoved.has_value());
+        disconnect(onMove);
+        QCOMPARE(*toldWhenMoved, toldFirst);
+        QTRY_VERIFY(dialog->isMaximized() && dialog->geometry() != moved);
+        dialog->close();
+        QVERIFY(ShowActive(dialog));
+        QTRY_VERIFY(dialog->isMaximized());
+        dialog->windowHandle()->setWindowStates(Qt::WindowNoState);
+        QTRY_COMPARE(dialog->geometry(), moved);
         dialog->close();
     }
 
