@@ -32,41 +32,12 @@ void DropDownMenu::keyReleaseEvent(QKeyEvent* event) {
     QMenu::keyReleaseEvent(event);
 }
 
-bool DropDownMenu::event(QEvent* event) {
-    if (event->type() == QEvent::Close) {
-        return QMenu::event(event);
-    }
-    ++eventsBeingHandled_;
-    const bool handled = QMenu::event(event);
-    --eventsBeingHandled_;
-    return handled;
-}
-
 void DropDownMenu::closeEvent(QCloseEvent* event) {
-    // The menu closes itself through close requests too, while it handles a key, a click or
-    // a command; one that comes from nowhere in the menu is the window system's.
-    if (eventsBeingHandled_ == 0 && !closingNow_) {
-        event->ignore();
-        if (!std::exchange(closeRequested_, true)) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (std::exchange(closeRequested_, false)) {
-                        closingNow_ = true;
-                        close();
-                        closingNow_ = false;
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-        return;
-    }
     QMenu::closeEvent(event);
     closedFromOutside_ = event->isAccepted();
 }
 
 void DropDownMenu::hideEvent(QHideEvent* event) {
-    closeRequested_ = false; // closed otherwise meanwhile, by an item the keys chose
     QMenu::hideEvent(event);
     auto* bar = qobject_cast<QMenuBar*>(parentWidget());
     if (std::exchange(closedFromOutside_, false) && bar && QApplication::focusWidget() == bar &&

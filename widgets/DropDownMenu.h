@@ -14,14 +14,6 @@
 // by the window system instead, as a Wayland compositor dismisses a popup, it leaves the menu
 // bar with the focus (QMenu::hideEvent), which a window activated later gives back to the
 // menu bar instead of the control that had it.
-//
-// Qt 6.4's Wayland plugin closes a popup the compositor dismisses at once, as it reads the
-// dismissal (QWaylandXdgSurface::Popup::xdg_popup_popup_done calls QWindow::close), ahead of
-// the keys it read before it, which still wait in the window system's queue; Qt 6.8 queues
-// the close behind them (QWindowSystemInterface::handleCloseEvent). mutter dismisses the menu
-// of a quick Alt+E, A: its grab names the E, and mutter grants a grab only for the last key
-// pressed (meta_wayland_keyboard_can_popup), by then the A. The A, meant for the menu, went to
-// the main window. The window system's close request now waits for those keys.
 class DropDownMenu : public QMenu {
     Q_OBJECT
 
@@ -29,7 +21,6 @@ public:
     DropDownMenu(const QString& title, QWidget* parent);
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -42,9 +33,4 @@ private:
     bool altHeldSinceShown_ = false;
     // Closed by a close request, not by the menu's own keys or commands.
     bool closedFromOutside_ = false;
-    // The events the menu is handling now, in which its own close requests come.
-    int eventsBeingHandled_ = 0;
-    // A close request from outside, to be taken once the keys that came before it are in.
-    bool closeRequested_ = false;
-    bool closingNow_ = false;
 };

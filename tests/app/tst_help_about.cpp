@@ -270,7 +270,7 @@ private slots:
         QTest::keyRelease(window, Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(menu("Help1")->isVisible());
         menu("Help1")->windowHandle()->close();
-        QTRY_VERIFY(!menu("Help1")->isVisible());
+        QVERIFY(!menu("Help1")->isVisible());
         QCOMPARE(QApplication::focusWidget(), ui_.months());
         reader.answerAll();
         QCOMPARE(QApplication::focusWidget(), ui_.months());
@@ -280,21 +280,6 @@ private slots:
         reader.answerAll();
         QTRY_COMPARE(QApplication::activeWindow(), ui_.form);
         QCOMPARE(QApplication::focusWidget(), ui_.months());
-    }
-
-    // Qt 6.4 reads mutter's dismissal of that menu ahead of the keys typed after the Alt+E,
-    // which reach the program's windows only later: the A of Alt+E, A still chooses About
-    // there, and the month list keeps its month.
-    void keyReadBeforeTheMenuWasClosedGoesToTheMenu() {
-        const int month = ui_.form->monthIndex();
-        QWindow* window = ui_.form->windowHandle();
-        QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
-        QVERIFY(menu("Help1")->isVisible());
-        menu("Help1")->windowHandle()->close();
-        QTest::keyClick(window, Qt::Key_A);
-        QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
-        QVERIFY(!menu("Help1")->isVisible());
-        QCOMPARE(ui_.form->monthIndex(), month);
     }
 
     // Alt pressed again once the menu is open is the user's own, and closes it.
