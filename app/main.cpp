@@ -1,4 +1,5 @@
 #include "BlockedWindowClicks.h"
+#include "FocusChangeActivation.h"
 #include "WendrakeForm.h"
 #include "WindowSet.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const BlockedWindowClicks blockedWindowClicks;
+    StopActivationOnFocusChange();
     const WindowSet windows;
     WendrakeForm->show();
     return QApplication::exec();

@@ -1,6 +1,9 @@
 #include "AboutBox.h"
+#include "FocusChangeActivation.h"
 #include "ProgramFixture.h"
 
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QtTest>
 
 // Runs as a client of a Wayland compositor, which places the windows itself: every window
@@ -52,6 +55,17 @@ private slots:
         ui_.form->OKbuttClick();
         QCOMPARE(user_.events, (QStringList{"beep", dialog}));
         QVERIFY(exposed);
+    }
+
+    // Qt 6.4's plugin asks the compositor to activate the focus window at every focus change,
+    // which under mutter kept a window opened from a menu from taking the keyboard: the
+    // program finds that request and undoes it, once.
+    void noActivationAtEveryFocusChange() {
+        if (QLibraryInfo::version() >= QVersionNumber(6, 5)) {
+            QSKIP("Qt 6.5 and later make no such request");
+        }
+        QVERIFY(StopActivationOnFocusChange());
+        QVERIFY(!StopActivationOnFocusChange());
     }
 
     void helpAndAboutOpen() {

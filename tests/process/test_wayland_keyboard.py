@@ -100,15 +100,16 @@ def test_refusal_gives_the_keyboard_back(program, keys, refusal):
     wait_for_answer(program, answer)
 
 
-# mutter refuses the Help menu's popup grab when the E of a quick Alt+E is already released
-# as the popup reaches it (meta_wayland_seat_can_popup) and dismisses it (popup_done); the
-# held A still opens the about box, which mutter then maps without the keyboard in some runs
-# (2 of 3 on the sanitizer build under mutter 43). Known, not yet mended: not strict, as it
-# depends on the race.
-def about_without_the_keyboard_under_mutter():
-    return pytest.mark.xfail(
-        strict=False, reason="mutter may map the about box opened from a dismissed menu "
-                             "without the keyboard")
+# mutter grants a popup's grab only for the last key pressed (meta_wayland_keyboard_can_popup)
+# and dismisses the Help menu of a quick Alt+E, A when the A is pressed before the grab, which
+# names the E, reaches it (popup_done). Qt 6.4 closes the menu as it reads the dismissal
+# (QWaylandXdgSurface::Popup::xdg_popup_popup_done), while the accessibility bridge still holds
+# the A until the registry has answered (QSpiApplicationAdaptor::eventFilter): the A then
+# reaches the main window and chooses April. Known, not mended: expected, for that outcome
+# only, where the race goes that way.
+MENU_DISMISSED_BEFORE_THE_A = (
+    "mutter dismissed the Help menu, whose grab named the E, as the A came; Qt closed the "
+    "menu before the accessibility bridge delivered the A")
 
 
 # The help window by its access key, the about box from the Help menu (Alt+E, then A): each
@@ -118,14 +119,15 @@ def about_without_the_keyboard_under_mutter():
     (["alt+e", "a"], "About Wendrake")],
     ids=["help", "about"])
 def test_window_opens_and_gives_the_keyboard_back(request, program, keys, opening, title):
-    if title == "About Wendrake" and request.config.getoption("--compositor") == "mutter":
-        request.applymarker(about_without_the_keyboard_under_mutter())
     keys.type(*opening)
     # The keys went to the main window instead when its month list has a month chosen
     # (A chooses April there).
     landed = program.wait_for(
         lambda: program.focus_in(title, BUTTON, "OK") or program.inputs()[0],
         f"{title!r} with the focus on its OK button")
+    if landed == "April" and title == "About Wendrake" and \
+            request.config.getoption("--compositor") == "mutter":
+        pytest.xfail(MENU_DISMISSED_BEFORE_THE_A)
     assert not isinstance(landed, str), f"{title!r} did not open; the main window took " \
         f"the keys and chose {landed}"
     close_dialog_by_keyboard(program, keys, title)

@@ -1,0 +1,13 @@
+#include "FocusChangeActivation.h"
+
+#include <QGuiApplication>
+#include <QMetaMethod>
+
+bool StopActivationOnFocusChange() {
+    // The plugin connects the application's own signal with the application as the context;
+    // the toolkit's own focus tracking listens to each window's signal instead
+    // (QGuiApplicationPrivate::processActivatedEvent), which this leaves alone.
+    return QGuiApplication::platformName() == QLatin1String("wayland") &&
+           QObject::disconnect(qApp, QMetaMethod::fromSignal(&QGuiApplication::focusObjectChanged),
+                               qApp, QMetaMethod());
+}
