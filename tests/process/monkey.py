@@ -16,13 +16,16 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 from program_windows import (MAIN_TITLE, SCREEN, NeverCame, Session, find_window, press,
                              type_date, wmctrl, xdotool)
 
 TEAL = (0, 128, 128)
 WEDNESDAY_GREEN = (0, 128, 0)
-ICONIC = 3  # WM_STATE's minimised
+# WM_STATE's states of a window the window manager keeps: on the screen, or rolled up
+# (xfwm4), and minimised.
+KEPT = ([1], [3])
 PROBE_EVERY = 5.0
 DEFAULT_SEED = 20000229
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|"
@@ -115,10 +118,18 @@ class Monkey:
         y = self.random.randrange(0, SCREEN[1] - 50)
         wmctrl("-i", "-r", hex(wid), "-e", f"0,{x},{y},{w},{h}")
 
+    def close(self, wid):
+        """Closes the window through the window manager, rolled down first: xfwm4 (4.18) keeps
+        the frame of a rolled-up window that the program withdraws, as it takes a rolled-up
+        window for one on the screen (events.c, handleUnmapNotify), and the program then
+        takes the frame's close for one of a window it has already closed."""
+        wmctrl("-i", "-r", hex(wid), "-b", "remove,shaded")
+        wmctrl("-i", "-c", hex(wid))
+
     def frame_action(self, wid):
         action = self.random.choice(["close", "close", "minimise", "maximise", "restore"])
         if action == "close":
-            wmctrl("-i", "-c", hex(wid))
+            self.close(wid)
         elif action == "minimise":
             xdotool("windowminimize", wid)
         elif action == "maximise":
@@ -148,19 +159,24 @@ class Monkey:
         time.sleep(self.random.uniform(0.02, 0.12))
 
     def settled(self):
-        """Waits until the program has read every key and click sent so far and the window
-        manager has acted on what the program asked of it then (mapping a dialog the last key
-        opened, say); False when the program ended on one of them."""
-        if not self.session.answered_or_gone(self.main):
-            return False
+        """Waits until the window manager has passed on what it had for the program (a frame's
+        close, say), the program has read that and every key and click sent so far, and the
+        window manager has acted on what the program asked of it then (mapping a dialog the
+        last key opened, say); False when the program ended on one of them. The program is
+        asked twice: one that ends on an event may still answer a ping read with it, but no
+        ping sent once it has answered."""
+        self.session.window_manager_caught_up()
+        for _ in range(2):
+            if not self.session.answered_or_gone(self.main):
+                return False
         self.session.window_manager_caught_up()
         return True
 
     def shown(self, wid):
-        """Whether the window is on the screen or minimised."""
+        """Whether the window is on the screen, rolled up or minimised."""
         try:
             return (self.session.viewable(wid) or
-                    self.session.property(wid, "WM_STATE")[:1] == [ICONIC])
+                    self.session.property(wid, "WM_STATE")[:1] in KEPT)
         except Exception:  # destroyed meanwhile
             return False
 
@@ -171,7 +187,8 @@ class Monkey:
             return False
 
     def open_windows(self):
-        """The program's windows on the screen or minimised, less the main window."""
+        """The program's windows on the screen, rolled up or minimised, less the main
+        window."""
         return [w for w in (int(found) for found in
                             xdotool("search", "--pid", self.process.pid).split())
                 if w != self.main and self.shown(w)]
@@ -191,20 +208,29 @@ class Monkey:
             xdotool("key", *["Escape"] * max(1, len(menus)))
             for wid in others:
                 if wid not in menus:
-                    wmctrl("-i", "-c", hex(wid))
-            if not self.session.viewable(self.main):
-                # A double click or the wheel on a title bar rolls a window up under some
-                # window managers (xfwm4), or it was minimised: the user brings it back.
-                wmctrl("-i", "-r", hex(self.main), "-b", "remove,shaded")
-                wmctrl("-i", "-a", hex(self.main))
+                    self.close(wid)
+            # A double click or the wheel on a title bar rolls a window up under some window
+            # managers (xfwm4), or it is minimised, or on its way there: the user brings it
+            # back.
+            wmctrl("-i", "-r", hex(self.main), "-b", "remove,shaded")
+            wmctrl("-i", "-a", hex(self.main))
 
         def tidied(_):
-            return self.session.viewable(self.main) and not any(map(self.shown, others))
+            return (self.session.viewable(self.main) and self.in_place(self.main) and
+                    not any(map(self.shown, others)))
         self.session.until(tidied, self.main, *others, action=put_away,
                            awaiting="the menus and dialogs closed, the main window shown")
         wmctrl("-i", "-r", hex(self.main), "-b", "remove,maximized_vert,maximized_horz")
         wmctrl("-i", "-r", hex(self.main), "-e", "0,224,136,524,340")
         self.session.window_manager_caught_up()
+        self.session.until(lambda _: self.in_place(self.main), self.main,
+                           awaiting="the main window's frame at rest around it")
+
+    def in_place(self, wid):
+        """Whether the window's frame is where the window and the frame's extents put it:
+        not while openbox shows it shrinking to or growing from its minimised state."""
+        frame = self.session.window(self.session.frame(wid)).get_geometry()
+        return (frame.x, frame.y, frame.width, frame.height) == self.session.frame_rect(wid)
 
     def describe(self):
         """What the window manager and the X server say of the program's windows now."""
@@ -219,8 +245,10 @@ class Monkey:
         active = self.session.property(self.session.root.id, "_NET_ACTIVE_WINDOW")
         focus = self.session.display.get_input_focus().focus
         focus_id = focus.id if hasattr(focus, "id") else focus
+        status = self.process.poll()
         return (f"windows: {'; '.join(names) or 'none'}; main {hex(self.main)}; active: "
-                f"{hex(active[0]) if active else None}; X focus: {hex(focus_id)}")
+                f"{hex(active[0]) if active else None}; X focus: {hex(focus_id)}; the program "
+                + ("runs" if status is None else f"ended with status {status}"))
 
     def answers(self, month, day, colour):
         """Whether the main window takes the colour once the date is typed; it is looked at
@@ -283,7 +311,7 @@ def main():
     except (RuntimeError, subprocess.TimeoutExpired) as error:
         failure = str(error)
     except NeverCame as never:
-        failure = f"{never}; {monkey.describe()}"
+        failure = f"{never}; {monkey.describe()}\n{traceback.format_exc()}"
     finally:
         if monkey.process and monkey.process.poll() is None:
             monkey.process.kill()
