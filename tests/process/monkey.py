@@ -16,12 +16,16 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
-from program_windows import (MAIN_TITLE, SCREEN, Session, find_window, press, type_date,
-                             wmctrl, xdotool)
+from program_windows import (MAIN_TITLE, SCREEN, NeverCame, Session, find_window, press,
+                             type_date, wmctrl, xdotool)
 
 TEAL = (0, 128, 128)
 WEDNESDAY_GREEN = (0, 128, 0)
+# WM_STATE's states of a window the window manager keeps: on the screen, or rolled up
+# (xfwm4), and minimised.
+KEPT = ([1], [3])
 PROBE_EVERY = 5.0
 DEFAULT_SEED = 20000229
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|"
@@ -54,7 +58,8 @@ class Monkey:
         self.main = find_window(MAIN_TITLE, timeout=60)
         if self.main is None:
             raise RuntimeError("the main window did not appear")
-        time.sleep(0.3)
+        # Mapped, and reading what the X server has for it.
+        self.session.answered(self.main)
 
     def ended_normally(self):
         """Restarts the program after a normal exit; raises on a crash."""
@@ -99,7 +104,12 @@ class Monkey:
         x, y, w, _ = self.session.frame_rect(wid)
         start = (x + w // 2, y + 8)
         end = (self.random.randrange(40, SCREEN[0] - 40), self.random.randrange(10, SCREEN[1] - 40))
-        xdotool("mousemove", *start, "mousedown", 1, "mousemove", *end, "sleep", 0.1, "mouseup", 1)
+        middle = ((start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        # The window manager moves a frame by the motions after the one that begins the drag,
+        # as it reads them: the button is let go once it has.
+        xdotool("mousemove", *start, "mousedown", 1, "mousemove", *middle, "mousemove", *end)
+        self.session.window_manager_caught_up()
+        xdotool("mouseup", 1)
 
     def resize(self, wid):
         w = self.random.randrange(50, 900)
@@ -108,10 +118,18 @@ class Monkey:
         y = self.random.randrange(0, SCREEN[1] - 50)
         wmctrl("-i", "-r", hex(wid), "-e", f"0,{x},{y},{w},{h}")
 
+    def close(self, wid):
+        """Closes the window through the window manager, rolled down first: xfwm4 (4.18) keeps
+        the frame of a rolled-up window that the program withdraws, as it takes a rolled-up
+        window for one on the screen (events.c, handleUnmapNotify), and the program then
+        takes the frame's close for one of a window it has already closed."""
+        wmctrl("-i", "-r", hex(wid), "-b", "remove,shaded")
+        wmctrl("-i", "-c", hex(wid))
+
     def frame_action(self, wid):
         action = self.random.choice(["close", "close", "minimise", "maximise", "restore"])
         if action == "close":
-            wmctrl("-i", "-c", hex(wid))
+            self.close(wid)
         elif action == "minimise":
             xdotool("windowminimize", wid)
         elif action == "maximise":
@@ -140,26 +158,79 @@ class Monkey:
         self.actions += 1
         time.sleep(self.random.uniform(0.02, 0.12))
 
+    def settled(self):
+        """Waits until the window manager has passed on what it had for the program (a frame's
+        close, say), the program has read that and every key and click sent so far, and the
+        window manager has acted on what the program asked of it then (mapping a dialog the
+        last key opened, say); False when the program ended on one of them. The program is
+        asked twice: one that ends on an event may still answer a ping read with it, but no
+        ping sent once it has answered."""
+        self.session.window_manager_caught_up()
+        for _ in range(2):
+            if not self.session.answered_or_gone(self.main):
+                return False
+        self.session.window_manager_caught_up()
+        return True
+
+    def shown(self, wid):
+        """Whether the window is on the screen, rolled up or minimised."""
+        try:
+            return (self.session.viewable(wid) or
+                    self.session.property(wid, "WM_STATE")[:1] in KEPT)
+        except Exception:  # destroyed meanwhile
+            return False
+
+    def menu(self, wid):
+        try:
+            return self.session.window(wid).get_attributes().override_redirect
+        except Exception:  # destroyed meanwhile
+            return False
+
+    def open_windows(self):
+        """The program's windows on the screen, rolled up or minimised, less the main
+        window."""
+        return [w for w in (int(found) for found in
+                            xdotool("search", "--pid", self.process.pid).split())
+                if w != self.main and self.shown(w)]
+
     def tidy(self):
-        """Closes every dialog and menu and puts the main window back as it started."""
-        for _ in range(8):
-            if self.ended_normally():
-                return
-            xdotool("key", "Escape")  # an open menu
-            others = [w for w in self.windows() if w != self.main]
-            if not others and self.session.viewable(self.main):
-                break
+        """Closes every menu and dialog and puts the main window back as it started, each
+        awaited: a menu and a dialog gone from the screen, the main window on it, the window
+        manager done with its place and size."""
+        while not self.settled():  # ended by a key: restarted once its process has ended
+            self.process.wait(timeout=60)
+            self.ended_normally()
+        others = self.open_windows()
+        menus = [w for w in others if self.menu(w)]
+
+        def put_away():
+            # One Escape for each open menu, at least one for the window manager's own.
+            xdotool("key", *["Escape"] * max(1, len(menus)))
             for wid in others:
-                wmctrl("-i", "-c", hex(wid))
-            if not self.session.viewable(self.main):
-                # A double click or the wheel on a title bar rolls a window up under some
-                # window managers (xfwm4): the user rolls it down again.
-                wmctrl("-i", "-r", hex(self.main), "-b", "remove,shaded")
-                wmctrl("-i", "-a", hex(self.main))
-            time.sleep(0.4)
+                if wid not in menus:
+                    self.close(wid)
+            # A double click or the wheel on a title bar rolls a window up under some window
+            # managers (xfwm4), or it is minimised, or on its way there: the user brings it
+            # back.
+            wmctrl("-i", "-r", hex(self.main), "-b", "remove,shaded")
+            wmctrl("-i", "-a", hex(self.main))
+
+        def tidied(_):
+            return (self.session.viewable(self.main) and self.in_place(self.main) and
+                    not any(map(self.shown, others)))
+        self.session.until(tidied, self.main, *others, action=put_away,
+                           awaiting="the menus and dialogs closed, the main window shown")
         wmctrl("-i", "-r", hex(self.main), "-b", "remove,maximized_vert,maximized_horz")
         wmctrl("-i", "-r", hex(self.main), "-e", "0,224,136,524,340")
-        time.sleep(0.3)
+        self.session.window_manager_caught_up()
+        self.session.until(lambda _: self.in_place(self.main), self.main,
+                           awaiting="the main window's frame at rest around it")
+
+    def in_place(self, wid):
+        """Whether the window's frame is where the window and the frame's extents put it:
+        not while openbox shows it shrinking to or growing from its minimised state."""
+        frame = self.session.window(self.session.frame(wid)).get_geometry()
+        return (frame.x, frame.y, frame.width, frame.height) == self.session.frame_rect(wid)
 
     def describe(self):
         """What the window manager and the X server say of the program's windows now."""
@@ -174,24 +245,23 @@ class Monkey:
         active = self.session.property(self.session.root.id, "_NET_ACTIVE_WINDOW")
         focus = self.session.display.get_input_focus().focus
         focus_id = focus.id if hasattr(focus, "id") else focus
+        status = self.process.poll()
         return (f"windows: {'; '.join(names) or 'none'}; main {hex(self.main)}; active: "
-                f"{hex(active[0]) if active else None}; X focus: {hex(focus_id)}")
+                f"{hex(active[0]) if active else None}; X focus: {hex(focus_id)}; the program "
+                + ("runs" if status is None else f"ended with status {status}"))
 
     def answers(self, month, day, colour):
+        """Whether the main window takes the colour once the date is typed; it is looked at
+        each time the program draws into it."""
         type_date(self.main, month, day, "2000")
-        deadline = time.monotonic() + 5
-        while time.monotonic() < deadline:
-            if self.session.answer_colour(self.main) == colour:
-                return True
-            time.sleep(0.2)
-        return False
+        return self.session.until(lambda _: self.session.answer_colour(self.main) == colour,
+                                  self.main, awaiting=f"the main window #{bytes(colour).hex()}",
+                                  may_not_come=True)
 
     def probe(self):
         """Asks for 1 March 2000 (a Wednesday, green) and then for 29 February 2000, so that
         a teal left from before cannot pass; True when both answers come."""
         self.tidy()
-        if self.ended_normally():
-            self.tidy()
         x, y, _, _ = self.session.client_rect(self.main)
         try:
             press(self.main)
@@ -228,7 +298,7 @@ def main():
                 monkey.step()
             if time.monotonic() >= next_probe:
                 probes += 1
-                if not (monkey.probe() or monkey.probe()):
+                if not monkey.probe():
                     failure = ("no teal answer for 29 February 2000: hung or wrong; "
                                + monkey.describe())
                 next_probe = time.monotonic() + PROBE_EVERY
@@ -240,6 +310,8 @@ def main():
                 failure = f"the program ended with status {status}"
     except (RuntimeError, subprocess.TimeoutExpired) as error:
         failure = str(error)
+    except NeverCame as never:
+        failure = f"{never}; {monkey.describe()}\n{traceback.format_exc()}"
     finally:
         if monkey.process and monkey.process.poll() is None:
             monkey.process.kill()

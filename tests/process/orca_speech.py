@@ -1,7 +1,8 @@
 """The screen reader Orca as a user runs it, with each phrase it speaks written down with its
 time: Orca loads a customization file from its data folder at start, and the one written here
-wraps the function every phrase passes through. Orca's own debug output stays off, since it
-slows Orca down several times over.
+wraps the function every phrase passes through and writes the phrase into a named pipe, which
+a thread here reads as it comes and copies into a file. Orca's own debug output stays off,
+since it slows Orca down several times over.
 
 The times are CLOCK_MONOTONIC, the clock of time.monotonic() here, so they compare with the
 moment a key was sent.
@@ -19,7 +20,7 @@ CUSTOMIZATION = '''\
 import time
 import orca.speech
 
-_phrases = open({path!r}, "a", buffering=1, encoding="utf-8")
+_phrases = open({path!r}, "w", buffering=1, encoding="utf-8")
 _speak = orca.speech._speak
 
 
@@ -61,31 +62,30 @@ def run_alone():
 
 
 class Phrases:
-    """What Orca has said so far, as (time, text) pairs, read from the file as Orca writes it."""
+    """What Orca has said so far, as (time, text) pairs, read from the named pipe as Orca
+    writes into it, and copied into the file `record`."""
 
-    def __init__(self, path):
+    def __init__(self, pipe, record):
         self.said = []
         self.changed = threading.Condition()
-        self._path = path
+        # Opened for writing too, which Linux allows: no open waits for the other end, and the
+        # pipe never reads as ended, even while no Orca holds it open.
+        self._pipe = os.open(pipe, os.O_RDWR)
+        self._record = open(record, "wb", buffering=0)
         self._running = True
         threading.Thread(target=self._follow, daemon=True).start()
 
     def _follow(self):
-        while not os.path.exists(self._path):
-            time.sleep(0.01)
-        with open(self._path, encoding="utf-8", errors="replace") as phrases:
-            pending = ""
-            while self._running:
-                data = phrases.read()
-                if not data:
-                    time.sleep(0.01)
-                    continue
-                *complete, pending = (pending + data).split("\n")
-                with self.changed:
-                    for line in complete:
-                        moment, _, text = line.partition(" ")
-                        self.said.append((float(moment), text))
-                    self.changed.notify_all()
+        pending = b""
+        while self._running:
+            data = os.read(self._pipe, 65536)  # waits for what Orca writes
+            self._record.write(data)
+            *complete, pending = (pending + data).split(b"\n")
+            with self.changed:
+                for line in complete:
+                    moment, _, text = line.decode("utf-8", errors="replace").partition(" ")
+                    self.said.append((float(moment), text))
+                self.changed.notify_all()
 
     def stop(self):
         self._running = False
@@ -112,15 +112,18 @@ class Phrases:
             return True
 
     def wait_quiet(self, quiet, at_most):
-        """Waits until Orca has said nothing for `quiet` seconds, `at_most` seconds long."""
+        """Waits until Orca has said nothing for `quiet` seconds, `at_most` seconds long: woken
+        by each phrase, or once the quiet it waits for has passed since the last one."""
         deadline = time.monotonic() + at_most
-        while time.monotonic() < deadline:
-            with self.changed:
-                last = self.said[-1][0] if self.said else 0.0
-            if time.monotonic() - last >= quiet:
-                return True
-            time.sleep(0.05)
-        return False
+        with self.changed:
+            while True:
+                now = time.monotonic()
+                quiet_from = (self.said[-1][0] if self.said else 0.0) + quiet
+                if now >= quiet_from:
+                    return True
+                if now >= deadline:
+                    return False
+                self.changed.wait(min(quiet_from, deadline) - now)
 
 
 def start_orca(work, started, debug_file=None):
@@ -130,18 +133,19 @@ def start_orca(work, started, debug_file=None):
                                                                 "share")
     orca_folder = os.path.join(data_home, "orca")
     os.makedirs(orca_folder, exist_ok=True)
-    path = os.path.join(work, "orca-phrases.txt")
-    if os.path.exists(path):
-        os.remove(path)
+    pipe = os.path.join(work, "orca-phrases.pipe")
+    if os.path.lexists(pipe):
+        os.remove(pipe)
+    os.mkfifo(pipe, 0o600)
+    phrases = Phrases(pipe, os.path.join(work, "orca-phrases.txt"))
     with open(os.path.join(orca_folder, "orca-customizations.py"), "w") as customization:
-        customization.write(CUSTOMIZATION.format(path=path))
+        customization.write(CUSTOMIZATION.format(path=pipe))
     command = ["orca"]
     if debug_file:
         command.append("--debug-file=" + debug_file)
     with open(os.path.join(work, "orca.log"), "wb") as output:
         started.append(subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=output,
                                         stderr=subprocess.STDOUT))
-    phrases = Phrases(path)
     if not phrases.wait(lambda: "Screen reader on." in phrases.texts_since(0), 30):
         raise SystemExit("Orca did not start")
     return phrases

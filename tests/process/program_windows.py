@@ -186,6 +186,50 @@ class Session:
         self.until(pong, awaiting=f"the answer to a _NET_WM_PING sent to {hex(wid)}",
                    action=lambda: self.window(wid).send_event(message), timeout=timeout)
 
+    def answered_or_gone(self, wid, timeout=60):
+        """As answered, but also ends when the window is destroyed, as a program that ends
+        on the last key it was sent does: whether the program answered. NeverCame when
+        neither comes within the timeout, a bound for failure only."""
+        ping = self.display.intern_atom("_NET_WM_PING")
+        stamp = random.randrange(1, 1 << 31)
+        message = xevent.ClientMessage(
+            window=self.window(wid), client_type=self.display.intern_atom("WM_PROTOCOLS"),
+            data=(32, [ping, stamp, wid, 0, 0]))
+        answer = []
+
+        def pong_or_gone(seen):
+            if any(e.type == X.ClientMessage and e.window.id == self.root.id and
+                   list(e.data[1])[:3] == [ping, stamp, wid] for e in seen):
+                answer.append(True)
+                return True
+            try:
+                self.window(wid).get_geometry()
+                return False
+            except Exception:  # destroyed
+                return True
+        self.until(pong_or_gone, wid, action=lambda: self.window(wid).send_event(message),
+                   awaiting=f"the answer to a _NET_WM_PING sent to {hex(wid)}, or its end",
+                   timeout=timeout)
+        return bool(answer)
+
+    def window_manager_caught_up(self, timeout=60):
+        """Waits until the window manager has read everything the X server had for it before:
+        the pointer's events while it holds the pointer, what programs asked of it. It grants
+        a configure request of an unmapped window, which it reads after those. NeverCame
+        without the grant within the timeout, a bound for failure only."""
+        if getattr(self, "_unmapped", None) is None:
+            self._unmapped = self.root.create_window(-10, -10, 1, 1, 0, X.CopyFromParent,
+                                                     X.InputOutput, X.CopyFromParent)
+            self._unmapped_x = -10
+        self._unmapped_x = -11 if self._unmapped_x == -10 else -10
+        x = self._unmapped_x
+        self.until(lambda seen: any(e.type == X.ConfigureNotify and
+                                    e.window.id == self._unmapped.id and e.x == x
+                                    for e in seen), self._unmapped.id,
+                   action=lambda: self._unmapped.configure(x=x),
+                   awaiting="the window manager's grant of a configure request",
+                   timeout=timeout)
+
     def screen_size(self):
         geometry = self.root.get_geometry()
         return (geometry.width, geometry.height)
