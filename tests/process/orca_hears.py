@@ -71,6 +71,9 @@ def alert(title):
 
 
 FRAME = "Brisklane's Wendrake frame"
+# Orca 48, reading the key that closes a refusal whose button it has not said (below), says
+# the focus it finds there first: still the button.
+LATE_BUTTON = f"{button('OK')}. "
 MONTH_LIST = "Select a Month"
 DATE_LIST = "Select a Date"
 REFUSALS = (MISSING_INPUT, OUT_OF_RANGE, THIRTY_DAYS, FEBRUARY, NOT_A_NUMBER)
@@ -101,7 +104,8 @@ def said_twice_as(phrase, pattern=None):
 
 
 def only_frame_for(phrase):
-    """A known fault's one allowed deviation: the phrase missing, and then only the frame said."""
+    """A known fault's one allowed deviation: the phrase missing, and then only the frame said,
+    or the refusal's button, left unsaid when it opened, and then the frame."""
     return ("only frame", phrase)
 
 
@@ -141,7 +145,8 @@ KNOWN_FAULTS = {
         ("after a close, the focus's return to the month list is not said", BY_RACE,
          [only_frame_for(MONTH_LIST)]),
         # The same, when the refusal's button has the focus before Orca handles the key, which
-        # not every run shows.
+        # not every run shows; Orca then says the button only as it reads the key that closes
+        # the refusal, before the frame (LATE_BUTTON).
         ("a refusal opened from a key does not say its button", BY_RACE,
          [missing_after_refusal(button("OK"))]),
         # The help window, a dialog, opens as the locus of focus (scripts/default.py
@@ -443,7 +448,7 @@ def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_u
     if enough and not passed:
         whole = normalised(" ".join(said))
         for name, kind, phrase in deviations:
-            if kind == "only frame" and whole in (FRAME, FRAME + "."):
+            if kind == "only frame" and whole.removeprefix(LATE_BUTTON) in (FRAME, FRAME + "."):
                 known.append(name)
             missed = phrase[0] if kind == "missing beside" else phrase
             if kind in ("missing", "missing beside") and not any(
