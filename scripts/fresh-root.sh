@@ -73,20 +73,16 @@ in_namespace() { # unshare options -- command...
     runner=
     return "$status"
 }
-# Ends a namespace and all in it, and waits for that: its first process is killed, and
-# unshare, which ignores TERM, ends once the kernel has ended the rest.
-end_namespace() { # unshare's process id
-    local first
-    first=$(cat "/proc/$1/task/$1/children" 2>/dev/null) || true
-    kill -KILL "${first:-$1}" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
-
 # Ends what still runs, then deletes the roots, but never while anything is still mounted
-# below them.
+# below them. A namespace ends with its first process: unshare, which ignores TERM, ends once
+# the kernel has ended the rest.
 clean_up() {
-    local status=$?
-    [ -z "$runner" ] || end_namespace "$runner"
+    local status=$? first
+    if [ -n "$runner" ]; then
+        first=$(cat "/proc/$runner/task/$runner/children" 2>/dev/null) || true
+        kill -KILL "${first:-$runner}" 2>/dev/null || true
+        wait "$runner" 2>/dev/null || true
+    fi
     if findmnt -rn -o TARGET | grep -q "^$base/"; then
         echo "$0: left $base in place, something is still mounted there" >&2
     else
@@ -128,15 +124,8 @@ as_person() { # root command...
 # The release's suites at the sites apt uses here for Debian 12: the release, its updates
 # and its security archive.
 mirrors=()
-piuparts_mirrors=()
 while read -r site suite component; do
-    suite=$release${suite#bookworm}
-    mirrors+=("deb $site $suite $component")
-    if [ "$suite" = "$release" ]; then
-        piuparts_mirrors+=("--mirror=$site $component")
-    else
-        piuparts_mirrors+=("--extra-repo=deb $site $suite $component")
-    fi
+    mirrors+=("deb $site $release${suite#bookworm} $component")
 done < <(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' \
     'Identifier: Packages' | grep -E '^[^ ]+ bookworm(-updates|-security)? main$' | sort -u)
 [ ${#mirrors[@]} -gt 0 ] || { echo "$0: no Debian archive in the apt sources" >&2; exit 1; }
@@ -229,10 +218,11 @@ dsc=$(ls "$base"/build/root/wendrake_*.dsc)
 
 # Debian 13's debconf (dpkg-preconfigure) leaves its folder for the packages' config scripts,
 # /var/cache/debconf/tmp.ci/, in place, which Debian 13's piuparts ignores and Debian 12's
-# does not know of. What piuparts mounts goes with its namespace.
+# does not know of. The tarball's apt sources serve; what piuparts mounts goes with its
+# namespace.
 step=$SECONDS
 in_namespace --mount-proc -- piuparts --basetgz="$base/root.tar.gz" --distribution="$release" \
-    "${piuparts_mirrors[@]}" --ignore=/var/cache/debconf/tmp.ci/ \
+    --keep-sources-list --ignore=/var/cache/debconf/tmp.ci/ \
     --tmpdir="$base" "$packages"/wendrake_*_amd64.deb >"$base/piuparts.log" 2>&1 ||
     { tail -n 60 "$base/piuparts.log" >&2; exit 1; }
 grep -E 'INFO: PASS' "$base/piuparts.log" | sed 's/^.*INFO: /piuparts: /'
