@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
 # The README's commands and the Debian package on new, minimal Debian roots, as CI runs them,
 # for Debian 13 (trixie) and Debian 12 (bookworm) side by side, each line of output marked
-# with its release. For each release, mmdebstrap makes two tarballs from Debian's archive
-# (the sites this machine's apt sources name): minbase with git and ca-certificates, and the
-# same with sudo and an ordinary account, "person", that may use it. Then:
+# with its release. For each release, mmdebstrap makes from Debian's archive (the sites this
+# machine's apt sources name) a tarball, minbase with git and ca-certificates, and a root,
+# the same with sudo and an ordinary account, "person", that may use it. Then:
 #   1. a build root from the first, into which the commit under test is cloned: `./dev.sh
 #      run` there, as root with only HOME, LANG, PATH and DISPLAY set, must show the main
 #      window on an X server that tests/harness/with-session starts here (the root shares
 #      this machine's abstract sockets); then `./dev.sh test`;
-#   2. a root from the second: `./dev.sh test` as person, which installs through sudo;
+#   2. in the second root, `./dev.sh test` as person, which installs through sudo;
 #   3. in the build root, the source package, and reprotest builds the binary package from
 #      it twice, varying build path, time, locale and more, and fails on any difference;
-#   4. piuparts installs and purges that package on a root from the first tarball;
-#   5. autopkgtest runs the package's tests on another root from it.
+#   4. piuparts installs and purges that package on a root from the tarball;
+#   5. autopkgtest runs the package's tests on another root from it, with its unshare server.
 # The roots of 1 and 2 are entered with pivot_root, not chroot, so that unprivileged user
-# namespaces work in them as on a machine. Everything is unmounted and deleted afterwards,
-# also on failure.
+# namespaces work in them as on a machine. Each step runs in mount and process namespaces of
+# its own, whose mounts and processes end with it; the roots are deleted afterwards, also on
+# failure.
 #   scripts/fresh-root.sh [--release trixie|bookworm]... [CHECKOUT]
 #     (as root; both releases unless named; CHECKOUT defaults to this one, at HEAD)
-# Needs mmdebstrap, piuparts, autopkgtest, Xvfb and x11-utils here (`./dev.sh test`).
+# Needs mmdebstrap, piuparts, autopkgtest, uidmap, Xvfb, xdotool and x11-utils here
+# (`./dev.sh test`).
 set -euo pipefail
 releases=()
 while [ $# -gt 0 ]; do
@@ -59,34 +61,28 @@ esac
 commit=$(git -C "$checkout" rev-parse HEAD)
 title="Brisklane's Wendrake"
 base=$(mktemp -d "${TMPDIR:-/var/tmp}/wendrake-fresh-root-$release.XXXXXX")
-mounts=() runners=()
+runner=
 
-# The processes still running in the roots entered with chroot, by process id.
-processes_in_roots() {
-    for proc in /proc/[0-9]*; do
-        case "$(readlink "$proc/root" 2>/dev/null)" in
-        "$base"/*) echo "${proc#/proc/}" ;;
-        esac
-    done
+# Runs a command in a mount and process namespace of its own, waited for: what it mounts
+# and starts ends with it, and clean_up ends it if this script ends first.
+in_namespace() { # unshare options -- command...
+    unshare --mount --pid --fork --kill-child "$@" &
+    runner=$!
+    local status=0
+    wait "$runner" || status=$?
+    runner=
+    return "$status"
 }
-
-# Ends what still runs in the roots (a root entered with pivot_root ends with its runner),
-# unmounts in reverse order and deletes the roots, but never while anything is still mounted
-# below them.
+# Ends what still runs, then deletes the roots, but never while anything is still mounted
+# below them. A namespace ends with its first process: unshare, which ignores TERM, ends once
+# the kernel has ended the rest.
 clean_up() {
-    local status=$?
-    # unshare ignores TERM while it waits; KILL ends it and so its namespace.
-    [ ${#runners[@]} -eq 0 ] || kill -KILL "${runners[@]}" 2>/dev/null || true
-    for signal in TERM KILL; do
-        local pids
-        mapfile -t pids < <(processes_in_roots)
-        [ ${#pids[@]} -eq 0 ] && break
-        kill -s "$signal" "${pids[@]}" 2>/dev/null || true
-        sleep 1
-    done
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-        umount "${mounts[i]}" 2>/dev/null || umount --lazy "${mounts[i]}"
-    done
+    local status=$? first
+    if [ -n "$runner" ]; then
+        first=$(cat "/proc/$runner/task/$runner/children" 2>/dev/null) || true
+        kill -KILL "${first:-$runner}" 2>/dev/null || true
+        wait "$runner" 2>/dev/null || true
+    fi
     if findmnt -rn -o TARGET | grep -q "^$base/"; then
         echo "$0: left $base in place, something is still mounted there" >&2
     else
@@ -97,44 +93,24 @@ clean_up() {
 trap clean_up EXIT
 trap 'exit 130' INT TERM
 
-# A root from a tarball, with this machine's /proc, /sys and /dev and a /tmp of its own. The
-# root is a mount point of its own, as a machine's root is, which pivot_root needs.
-make_root() { # name tarball
-    local root=$base/$1
-    mkdir "$root"
-    tar -C "$root" -xzf "$base/$2"
-    mount --bind "$root" "$root"
-    mounts+=("$root")
-    for dir in /proc /sys /dev /dev/pts; do
-        mount --bind "$dir" "$root$dir"
-        mounts+=("$root$dir")
-    done
-    mount -t tmpfs tmpfs "$root/tmp"
-    mounts+=("$root/tmp")
-}
-
-# Becomes a command in the root, run as on a machine of its own: in a mount namespace whose
-# root is the root's (pivot_root, this machine's tree detached below it), with a clean
-# environment, and in a process namespace of its own, so that it sees none of the processes
-# running here (such as a user's screen reader). Ending it ends everything in it.
-enter_root() { # root command...
-    local root=$1
+# A command in a root, run as on a machine of its own: the root is a mount point of its own,
+# as a machine's root is, which pivot_root needs, with this machine's /sys and /dev, its own
+# /proc (a process namespace of its own, so that it sees none of the processes running here,
+# such as a user's screen reader) and /tmp; this machine's tree is detached below it, and the
+# environment is clean. All of it is in the namespace, and goes with it.
+# shellcheck disable=SC2016,SC2089 # expanded by the shells in the root
+pivot='mount --bind "$1" "$1"
+    cd "$1"
     shift
-    # shellcheck disable=SC2016 # expanded by the shells in the root
-    exec unshare --mount --pid --fork --kill-child --mount-proc="$root/proc" -- /bin/sh -euc '
-        cd "$1"
-        shift
-        pivot_root . mnt
-        exec /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
-            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            /bin/sh -euc "umount --lazy /mnt && cd / && exec env \"\$@\"" in-root "$@"' \
-        pivot "$root" "$@"
-}
-# The same, waited for, and ended by clean_up if this script ends first.
+    mount -t proc proc proc
+    for dir in sys dev dev/pts; do mount --bind "/$dir" "$dir"; done
+    mount -t tmpfs tmpfs tmp
+    pivot_root . mnt
+    exec /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        /bin/sh -euc "umount --lazy /mnt && cd / && exec env \"\$@\"" in-root "$@"'
 in_root() { # root command...
-    enter_root "$@" &
-    runners+=($!)
-    wait $!
+    in_namespace -- /bin/sh -euc "$pivot" pivot "$@"
 }
 # The same as the ordinary account, with its own environment.
 as_person() { # root command...
@@ -148,15 +124,8 @@ as_person() { # root command...
 # The release's suites at the sites apt uses here for Debian 12: the release, its updates
 # and its security archive.
 mirrors=()
-piuparts_mirrors=()
 while read -r site suite component; do
-    suite=$release${suite#bookworm}
-    mirrors+=("deb $site $suite $component")
-    if [ "$suite" = "$release" ]; then
-        piuparts_mirrors+=("--mirror=$site $component")
-    else
-        piuparts_mirrors+=("--extra-repo=deb $site $suite $component")
-    fi
+    mirrors+=("deb $site $release${suite#bookworm} $component")
 done < <(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' \
     'Identifier: Packages' | grep -E '^[^ ]+ bookworm(-updates|-security)? main$' | sort -u)
 [ ${#mirrors[@]} -gt 0 ] || { echo "$0: no Debian archive in the apt sources" >&2; exit 1; }
@@ -169,10 +138,10 @@ plain=$!
 mmdebstrap --quiet --variant=minbase --include=git,ca-certificates,sudo \
     --customize-hook='chroot "$1" useradd --create-home --shell /bin/bash --groups sudo person' \
     --customize-hook='echo "person ALL=(ALL:ALL) NOPASSWD: ALL" >"$1/etc/sudoers.d/person"' \
-    "$release" "$base/person.tar.gz" "${mirrors[@]}"
+    "$release" "$base/person" "${mirrors[@]}"
 wait "$plain"
-make_root build root.tar.gz
-make_root person person.tar.gz
+mkdir "$base/build"
+tar -C "$base/build" -xzf "$base/root.tar.gz"
 echo "fresh-root: minimal Debian $number roots made in $((SECONDS - start)) s"
 
 # The commit itself is fetched too: a detached HEAD is on no branch that a clone copies.
@@ -189,33 +158,35 @@ in_root "$base/person" chown -R person:person /home/person/wendrake
 # program, whose main window must then map on the X server of the session it runs in.
 show_main_window() {
     echo "fresh-root: ./dev.sh run on commit $commit, display $DISPLAY"
-    enter_root "$base/build" "DISPLAY=$DISPLAY" /bin/sh -c 'cd /root/wendrake && exec ./dev.sh run' \
+    unshare --mount --pid --fork --kill-child -- /bin/sh -euc "$pivot" pivot "$base/build" \
+        "DISPLAY=$DISPLAY" /bin/sh -c 'cd /root/wendrake && exec ./dev.sh run' \
         >"$base/run.log" 2>&1 &
-    local program=$! waited=0
-    until xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable'; do
-        if ! kill -0 "$program" 2>/dev/null || [ "$waited" -gt 1200 ]; then
-            echo "fresh-root: ./dev.sh run showed no \"$title\" window" >&2
-            tail -n 40 "$base/run.log" >&2
-            return 1
-        fi
-        sleep 1
-        waited=$((waited + 1))
-    done
-    xwininfo -name "$title" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
+    local program=$! search ended=
+    # The window on the screen, or the program's end, whichever comes first, within 20 minutes
+    # for installing and building. What still runs ends with this session's namespace.
+    timeout 1200 xdotool search --sync --onlyvisible --limit 1 --name "^$title\$" \
+        >"$base/window" &
+    search=$!
+    wait -n -p ended "$program" "$search" || true
+    if [ "$ended" != "$search" ] || [ ! -s "$base/window" ]; then
+        echo "fresh-root: ./dev.sh run showed no \"$title\" window" >&2
+        tail -n 40 "$base/run.log" >&2
+        return 1
+    fi
+    xwininfo -id "$(cat "$base/window")" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
         END { print "fresh-root: the main window maps, " w "x" h }'
-    # The program is the process namespace's first process, which ignores TERM from here.
-    kill -KILL "$program"
-    wait "$program" || true
     # The build prints no warning (the default preset does not make them errors).
     if grep -E 'warning:' "$base/run.log" >&2; then
         echo "fresh-root: ./dev.sh run built with warnings" >&2
         return 1
     fi
 }
-export -f show_main_window enter_root
-export base commit title
+export -f show_main_window
+# shellcheck disable=SC2090 # a script, run by sh -c
+export base commit title pivot
 step=$SECONDS
-"$checkout/tests/harness/with-session" --x11 -- bash -c show_main_window
+in_namespace --mount-proc -- "$checkout/tests/harness/with-session" --x11 -- \
+    bash -c show_main_window
 echo "fresh-root: ./dev.sh run showed the main window in $((SECONDS - step)) s"
 
 echo "fresh-root: ./dev.sh test on commit $commit, as root"
@@ -247,21 +218,33 @@ dsc=$(ls "$base"/build/root/wendrake_*.dsc)
 
 # Debian 13's debconf (dpkg-preconfigure) leaves its folder for the packages' config scripts,
 # /var/cache/debconf/tmp.ci/, in place, which Debian 13's piuparts ignores and Debian 12's
-# does not know of.
+# does not know of. The tarball's apt sources serve; what piuparts mounts goes with its
+# namespace.
 step=$SECONDS
-piuparts --basetgz="$base/root.tar.gz" --distribution="$release" "${piuparts_mirrors[@]}" \
-    --ignore=/var/cache/debconf/tmp.ci/ \
+in_namespace --mount-proc -- piuparts --basetgz="$base/root.tar.gz" --distribution="$release" \
+    --keep-sources-list --ignore=/var/cache/debconf/tmp.ci/ \
     --tmpdir="$base" "$packages"/wendrake_*_amd64.deb >"$base/piuparts.log" 2>&1 ||
     { tail -n 60 "$base/piuparts.log" >&2; exit 1; }
 grep -E 'INFO: PASS' "$base/piuparts.log" | sed 's/^.*INFO: /piuparts: /'
 echo "fresh-root: piuparts passed in $((SECONDS - step)) s"
 
-# autopkgtest's exit status is 0 only when every test passed: a skipped test fails here.
+# autopkgtest's own unshare server, on a root from the tarball, in a user namespace that
+# maps the ids of the tarball's accounts to subordinate ids of the user's (unshare
+# --map-auto), which root here has none of: it gets some in its namespace's own
+# /etc/subuid and /etc/subgid. Its exit status is 0 only when every test passed: a skipped
+# test fails here.
 step=$SECONDS
-make_root autopkgtest root.tar.gz
+echo "root:1000000:65536" >"$base/subids"
 status=0
-autopkgtest --apt-upgrade --output-dir "$base/autopkgtest-output" \
-    "$packages"/wendrake_*_amd64.deb "$dsc" -- chroot "$base/autopkgtest" \
+# shellcheck disable=SC2016 # expanded by the shell in the namespace
+in_namespace --mount-proc -- /bin/sh -euc 'for ids in subuid subgid; do
+        mount --bind "$1" "/etc/$ids"
+    done
+    shift
+    exec autopkgtest "$@"' subids "$base/subids" \
+    --apt-upgrade --output-dir "$base/autopkgtest-output" \
+    "$packages"/wendrake_*_amd64.deb "$dsc" \
+    -- unshare --tarball "$base/root.tar.gz" --unpack-dir "$base/autopkgtest" \
     >"$base/autopkgtest.log" 2>&1 || status=$?
 sed 's/^/autopkgtest: /' "$base/autopkgtest-output/summary" 2>/dev/null || true
 if [ "$status" -ne 0 ]; then
