@@ -689,15 +689,36 @@ class TestAboutBoxMinimisedWhileTheMainWindowHasTheKeyboard:
                 return iconic(x, about) and iconic(x, main)
             awaiting = "the about box and the main window minimised"
         else:
+            # At once: the program asks for the box back (Qt sets its WM_HINTS state to
+            # normal, QXcbWindow::setWindowState) before it answers the second of two pings,
+            # the first sent once the window manager has set the box's WM_STATE and
+            # _NET_WM_STATE, the second once the first is answered. A wait for the owner
+            # answers both first.
+            told = {"WM_STATE", "_NET_WM_STATE"}
+            answers = []
+            asked_back = []
+
             def outcome(seen):
-                events[:] = seen
-                return gone(seen, about) and x.viewable(about)
-            awaiting = "the about box minimised and back on the screen"
+                for event in seen[len(events):]:
+                    events.append(event)
+                    if event.type == X.PropertyNotify and event.window.id == about:
+                        name = x.display.get_atom_name(event.atom)
+                        if name == "WM_HINTS" and len(answers) < 3:
+                            asked_back.append(event)
+                        told.discard(name)
+                        if not told and not answers:
+                            answers.append(x.send_ping(main))
+                    elif len(answers) in (1, 2) and answers[-1](event):
+                        answers.append(x.send_ping(main) if len(answers) == 1 else True)
+                return len(answers) == 3 and gone(events, about) and x.viewable(about)
+            awaiting = "the about box minimised and back on the screen, two pings answered"
         x.until(outcome, about, main, awaiting=awaiting,
                 action=lambda: xdotool("windowminimize", about))
         if not MINIMISES_THE_OWNER[wm]:
             assert not gone(events, main) and not iconic(x, main), \
                 "the main window minimised with the about box"
+            assert asked_back, "the about box asked back only after the program had " \
+                "answered two pings sent once it was minimised"
 
     def test_both_on_the_screen_once_the_main_window_is_activated(self, x, program,
                                                                   about_behind):
