@@ -170,6 +170,18 @@ class Session:
             self.root.change_attributes(event_mask=X.NoEventMask)
             self.display.sync()
 
+    def send_ping(self, wid):
+        """Sends the program that made the window a _NET_WM_PING, to be answered while a wait
+        (until) runs; returns the test of an event for the answer to the root window."""
+        ping = self.display.intern_atom("_NET_WM_PING")
+        stamp = random.randrange(1, 1 << 31)
+        self.window(wid).send_event(xevent.ClientMessage(
+            window=self.window(wid), client_type=self.display.intern_atom("WM_PROTOCOLS"),
+            data=(32, [ping, stamp, wid, 0, 0])))
+        self.display.flush()
+        return lambda e: (e.type == X.ClientMessage and e.window.id == self.root.id and
+                          list(e.data[1])[:3] == [ping, stamp, wid])
+
     def answered(self, wid, timeout=60):
         """Sends the program that made the window a _NET_WM_PING and waits for its answer to the
         root window: the program answers once it has read what the X server had for it

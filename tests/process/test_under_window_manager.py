@@ -289,6 +289,64 @@ class TestNumericFormatDialog:
         assert close_by_frame(numeric_format["wid"])
 
 
+# Where the next checks move the numeric-format refusal, away from where the ones above left
+# it (moved and resized to 300,150) and from its maximised place.
+MOVED_AT_ONCE = (140, 260)
+
+
+@pytest.fixture(scope="class")
+def moved_at_once(program):
+    """The numeric-format refusal shown again where the checks above resized it."""
+    return {"wid": opens(program, NUMERIC_FORMAT)}
+
+
+class TestMovedThenMaximisedAtOnce:
+    """Moved through the window manager and maximised as soon as its frame is there, with no
+    pause in which it stands still: the move is its normal place, whichever order the window
+    manager tells a maximising in (openbox and KWin the state first, then the move; xfwm4 the
+    move first)."""
+
+    def test_moved_and_at_once_maximised(self, x, moved_at_once):
+        wid = moved_at_once["wid"]
+        _, _, width, height = x.frame_rect(wid)
+
+        # The window manager reads the place asked for as the frame's corner or the client's.
+        def there(_):
+            frame, client = x.frame_rect(wid), x.client_rect(wid)
+            return frame[2:] == (width, height) and MOVED_AT_ONCE in (frame[:2], client[:2])
+        x.until(there, wid, awaiting=f"{NUMERIC_FORMAT}'s frame moved to {MOVED_AT_ONCE}",
+                action=lambda: wmctrl("-i", "-r", hex(wid), "-e",
+                                      "0,{},{},-1,-1".format(*MOVED_AT_ONCE)))
+        moved = moved_at_once["moved"] = x.frame_rect(wid)
+        # Maximised at once; waited for until the window manager has said so and has moved it.
+        x.until(lambda _: maximised(x, wid) and x.frame_rect(wid) != moved, wid,
+                awaiting=f"{NUMERIC_FORMAT} maximised from {moved}",
+                action=lambda: wmctrl("-i", "-r", hex(wid), "-b",
+                                      "add,maximized_vert,maximized_horz"))
+        assert maximised(x, wid)
+
+    def test_closes_maximised(self, moved_at_once):
+        assert close_by_frame(moved_at_once["wid"])
+
+    def test_comes_back_maximised(self, x, program, moved_at_once):
+        wid = moved_at_once["wid"] = opens(program, NUMERIC_FORMAT)
+        x.until(lambda _: maximised(x, wid), wid,
+                awaiting=f"{NUMERIC_FORMAT} shown again maximised")
+        assert maximised(x, wid)
+
+    def test_restore_gives_the_frame_where_it_was_moved(self, x, moved_at_once):
+        wid, moved = moved_at_once["wid"], moved_at_once["moved"]
+        restored = frame_comes_to(x, wid, moved, f"{NUMERIC_FORMAT} restored to {moved}",
+                                  action=lambda: wmctrl("-i", "-r", hex(wid), "-b",
+                                                        "remove,maximized_vert,"
+                                                        "maximized_horz"),
+                                  may_not_come=True)
+        assert restored == moved, f"restored to {restored}, moved to {moved}"
+
+    def test_closes_by_the_frame(self, moved_at_once):
+        assert close_by_frame(moved_at_once["wid"])
+
+
 def answer_colour_once_drawn(x, main, expected):
     """The main window's colour once it shows the expected one."""
     x.until(lambda _: x.answer_colour(main) == expected, main,
@@ -587,6 +645,91 @@ def test_main_window_minimised_under_the_help_window_both_come_back(x, program):
     keys_as_typed("Return")
     assert wait_for("gone", wid), "the help window stays open after Enter"
     assert x.viewable(program.main)
+
+
+# Whether the manager minimises a dialog's owner when asked to minimise the dialog: openbox
+# minimises the top owner, then its transients (client_iconify); KWin and xfwm4 minimise the
+# dialog alone.
+MINIMISES_THE_OWNER = {"openbox": True, "kwin_x11": False, "xfwm4": False}
+ICONIC_STATE = 3
+
+
+def iconic(x, wid):
+    return x.property(wid, "WM_STATE")[:1] == [ICONIC_STATE]
+
+
+@pytest.fixture(scope="class")
+def about_behind(x, program):
+    """The about box open, then the main window activated, the keyboard there for the
+    program and for the X server; the frames of both (an unmapped window keeps its frame)."""
+    about = opens(program, "About Wendrake")
+    xdotool("windowactivate", "--sync", program.main)
+    program.wait_for_main_focus()
+    x.until(lambda _: x.has_focus(program.main), program.main,
+            awaiting="the keyboard in the main window activated")
+    return {"wid": about, "frames": {about: x.frame(about), program.main: x.frame(program.main)}}
+
+
+class TestAboutBoxMinimisedWhileTheMainWindowHasTheKeyboard:
+    """The about box, which does not block the main window, minimised while the keyboard is
+    in the main window: minimised alone, it comes back at once; minimised with the main window
+    by the window manager, both come back when the main window is activated."""
+
+    def test_comes_back_unless_minimised_with_the_main_window(self, x, wm, program,
+                                                             about_behind):
+        about, main, frames = about_behind["wid"], program.main, about_behind["frames"]
+
+        def gone(seen, wid):
+            return any(e.type == X.UnmapNotify and e.window.id in (wid, frames[wid])
+                       for e in seen)
+        events = []
+        if MINIMISES_THE_OWNER[wm]:
+            def outcome(seen):
+                events[:] = seen
+                return iconic(x, about) and iconic(x, main)
+            awaiting = "the about box and the main window minimised"
+        else:
+            # At once: the program asks for the box back (Qt sets its WM_HINTS state to
+            # normal, QXcbWindow::setWindowState) before it answers the second of two pings,
+            # the first sent once the window manager has set the box's WM_STATE and
+            # _NET_WM_STATE, the second once the first is answered. A wait for the owner
+            # answers both first.
+            told = {"WM_STATE", "_NET_WM_STATE"}
+            answers = []
+            asked_back = []
+
+            def outcome(seen):
+                for event in seen[len(events):]:
+                    events.append(event)
+                    if event.type == X.PropertyNotify and event.window.id == about:
+                        name = x.display.get_atom_name(event.atom)
+                        if name == "WM_HINTS" and len(answers) < 3:
+                            asked_back.append(event)
+                        told.discard(name)
+                        if not told and not answers:
+                            answers.append(x.send_ping(main))
+                    elif len(answers) in (1, 2) and answers[-1](event):
+                        answers.append(x.send_ping(main) if len(answers) == 1 else True)
+                return len(answers) == 3 and gone(events, about) and x.viewable(about)
+            awaiting = "the about box minimised and back on the screen, two pings answered"
+        x.until(outcome, about, main, awaiting=awaiting,
+                action=lambda: xdotool("windowminimize", about))
+        if not MINIMISES_THE_OWNER[wm]:
+            assert not gone(events, main) and not iconic(x, main), \
+                "the main window minimised with the about box"
+            assert asked_back, "the about box asked back only after the program had " \
+                "answered two pings sent once it was minimised"
+
+    def test_both_on_the_screen_once_the_main_window_is_activated(self, x, program,
+                                                                  about_behind):
+        about, main = about_behind["wid"], program.main
+        x.until(lambda _: x.viewable(about) and x.viewable(main), about, main,
+                awaiting="the about box and the main window on the screen",
+                action=lambda: xdotool("windowactivate", "--sync", main))
+        assert not iconic(x, about) and not iconic(x, main)
+
+    def test_closes_by_the_frame(self, about_behind):
+        assert close_by_frame(about_behind["wid"])
 
 
 @keyboard
