@@ -113,7 +113,7 @@ private slots:
         keyboardIsWith(ui_.form);
         QSignalSpy states(AboutBox->windowHandle(), &QWindow::windowStateChanged);
         AboutBox->windowHandle()->setWindowStates(Qt::WindowMinimized);
-        QVERIFY(states.wait());
+        QVERIFY(states.wait()); // the box back: its state changes again
         QCOMPARE(states.first().first().value<Qt::WindowState>(), Qt::WindowMinimized);
         QCoreApplication::sendPostedEvents(); // what the program did about it, nothing later
         QVERIFY(!AboutBox->isMinimized());
@@ -127,20 +127,20 @@ private slots:
         QVERIFY(ShowActive(AboutBox));
         ui_.form->activateWindow();
         keyboardIsWith(ui_.form);
-        QSignalSpy ownerStates(ui_.form->windowHandle(), &QWindow::windowStateChanged);
+        // Each widget's own state changes once the toolkit has told it, which is when the
+        // program looks at it (Qt 6.8's QWindow tells its own change at once, 6.4's later).
         ui_.form->windowHandle()->setWindowStates(Qt::WindowMinimized);
-        QVERIFY(ownerStates.wait());
-        QSignalSpy states(AboutBox->windowHandle(), &QWindow::windowStateChanged);
+        QTRY_VERIFY(ui_.form->isMinimized());
         AboutBox->windowHandle()->setWindowStates(Qt::WindowMinimized);
-        QVERIFY(states.wait());
-        QCoreApplication::sendPostedEvents();
+        QTRY_VERIFY(AboutBox->isMinimized());
+        QCoreApplication::sendPostedEvents(); // what the program did about it
         QVERIFY(AboutBox->isMinimized());
         QVERIFY(ui_.form->isMinimized());
         // The window manager brings back the owner, and its transients with it.
         ui_.form->windowHandle()->setWindowStates(Qt::WindowNoState);
-        QVERIFY(ownerStates.wait());
+        QTRY_VERIFY(!ui_.form->isMinimized());
         AboutBox->windowHandle()->setWindowStates(Qt::WindowNoState);
-        QVERIFY(states.wait());
+        QTRY_VERIFY(!AboutBox->isMinimized());
         ui_.form->activateWindow();
         keyboardIsWith(ui_.form);
     }

@@ -59,12 +59,11 @@ private slots:
 
     // Qt 6.4's plugin asks the compositor to activate the focus window at every focus change,
     // which under mutter kept a window opened from a menu from taking the keyboard: the
-    // program finds that request and undoes it, once.
+    // program finds that request and undoes it, once. Qt 6.5 and later make none, and there
+    // is nothing to undo.
     void noActivationAtEveryFocusChange() {
-        if (QLibraryInfo::version() >= QVersionNumber(6, 5)) {
-            QSKIP("Qt 6.5 and later make no such request");
-        }
-        QVERIFY(StopActivationOnFocusChange());
+        const bool requestedByTheToolkit = QLibraryInfo::version() < QVersionNumber(6, 5);
+        QCOMPARE(StopActivationOnFocusChange(), requestedByTheToolkit);
         QVERIFY(!StopActivationOnFocusChange());
     }
 
