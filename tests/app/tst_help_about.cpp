@@ -282,6 +282,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ui_.months());
     }
 
+    // Closed by the window system after a letter was typed into it (mutter withdraws the
+    // popup once the next key is down), with the letter still held by the screen reader's
+    // bridge: the letter chooses the menu's item, not a month.
+    void letterTypedBeforeTheWindowSystemClosedTheMenu_data() { keyboardListeners(); }
+    void letterTypedBeforeTheWindowSystemClosedTheMenu() {
+        QFETCH(Listener, listener);
+        const int month = ui_.form->monthIndex();
+        ScreenReader reader(listener);
+        QWindow* window = ui_.form->windowHandle();
+        QTest::keyPress(window, Qt::Key_E, Qt::AltModifier);
+        reader.answerEach();
+        QTest::keyRelease(window, Qt::Key_E, Qt::AltModifier);
+        reader.answerEach();
+        QTRY_VERIFY(menu("Help1")->isVisible());
+        QTest::keyClick(window, Qt::Key_A);
+        if (menu("Help1")->isVisible()) {
+            menu("Help1")->windowHandle()->close();
+        }
+        reader.answerAll();
+        QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
+        QCOMPARE(ui_.form->monthIndex(), month);
+    }
+
     // Alt pressed again once the menu is open is the user's own, and closes it.
     void altClosesTheMenu_data() { keyboardListeners(); }
     void altClosesTheMenu() {

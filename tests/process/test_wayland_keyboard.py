@@ -100,34 +100,23 @@ def test_refusal_gives_the_keyboard_back(program, keys, refusal):
     wait_for_answer(program, answer)
 
 
-# mutter grants a popup's grab only for the last key pressed (meta_wayland_keyboard_can_popup)
-# and dismisses the Help menu of a quick Alt+E, A when the A is pressed before the grab, which
-# names the E, reaches it (popup_done). Qt 6.4 closes the menu as it reads the dismissal
-# (QWaylandXdgSurface::Popup::xdg_popup_popup_done), while the accessibility bridge still holds
-# the A until the registry has answered (QSpiApplicationAdaptor::eventFilter): the A then
-# reaches the main window and chooses April. Known, not mended: expected, for that outcome
-# only, where the race goes that way.
-MENU_DISMISSED_BEFORE_THE_A = (
-    "mutter dismissed the Help menu, whose grab named the E, as the A came; Qt closed the "
-    "menu before the accessibility bridge delivered the A")
-
-
 # The help window by its access key, the about box from the Help menu (Alt+E, then A): each
-# closes by Enter on its OK button and gives the keyboard back to the month list.
+# closes by Enter on its OK button and gives the keyboard back to the month list. mutter
+# grants a popup's grab only for the last key pressed (meta_wayland_keyboard_can_popup) and
+# dismisses the menu of a quick Alt+E, A when the A is down before the grab, which names the
+# E, reaches it (popup_done), while the accessibility bridge may still hold the A: the menu
+# must take the A all the same, not the month list (where it chooses April).
 @pytest.mark.parametrize("opening,title", [
     (["alt+h"], "What do I do?"),
     (["alt+e", "a"], "About Wendrake")],
     ids=["help", "about"])
-def test_window_opens_and_gives_the_keyboard_back(request, program, keys, opening, title):
+def test_window_opens_and_gives_the_keyboard_back(program, keys, opening, title):
     keys.type(*opening)
     # The keys went to the main window instead when its month list has a month chosen
     # (A chooses April there).
     landed = program.wait_for(
         lambda: program.focus_in(title, BUTTON, "OK") or program.inputs()[0],
         f"{title!r} with the focus on its OK button")
-    if landed == "April" and title == "About Wendrake" and \
-            request.config.getoption("--compositor") == "mutter":
-        pytest.xfail(MENU_DISMISSED_BEFORE_THE_A)
     assert not isinstance(landed, str), f"{title!r} did not open; the main window took " \
         f"the keys and chose {landed}"
     close_dialog_by_keyboard(program, keys, title)
