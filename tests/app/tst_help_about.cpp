@@ -238,10 +238,24 @@ private slots:
 
     // Alt+E, then A, typed quickly into the main window. While a screen reader listens, Qt's
     // accessibility bridge holds each key until the reader has seen it, but Alt+E opens the
-    // menu at once: the Alt pressed with the E can reach the open menu after it.
-    void aboutFromTheMenuByKeyboard_data() { keyboardListeners(); }
+    // menu at once: the Alt pressed with the E can reach the open menu after it. And the
+    // window system may withdraw the menu once the A is down (mutter does, when the popup's
+    // grab names the E), with the A still held by the bridge: the A still chooses the item.
+    void aboutFromTheMenuByKeyboard_data() {
+        QTest::addColumn<Listener>("listener");
+        QTest::addColumn<bool>("withdrawn");
+        for (const bool withdrawn : {false, true}) {
+            const char* const menu = withdrawn ? ", menu withdrawn after the A" : "";
+            QTest::addRow("no screen reader%s", menu) << Listener::None << withdrawn;
+            QTest::addRow("screen reader answering after each key pair%s", menu)
+                << Listener::AnswersEachKeyPair << withdrawn;
+            QTest::addRow("screen reader answering after the keys%s", menu)
+                << Listener::AnswersAfterTheKeys << withdrawn;
+        }
+    }
     void aboutFromTheMenuByKeyboard() {
         QFETCH(Listener, listener);
+        QFETCH(bool, withdrawn);
         const int month = ui_.form->monthIndex();
         ScreenReader reader(listener);
         QWindow* window = ui_.form->windowHandle();
@@ -250,6 +264,9 @@ private slots:
         QTest::keyRelease(window, Qt::Key_E, Qt::AltModifier);
         reader.answerEach();
         QTest::keyClick(window, Qt::Key_A);
+        if (withdrawn && menu("Help1")->isVisible()) {
+            menu("Help1")->windowHandle()->close();
+        }
         reader.answerAll();
         QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
         QVERIFY(!menu("Help1")->isVisible());
@@ -280,29 +297,6 @@ private slots:
         reader.answerAll();
         QTRY_COMPARE(QApplication::activeWindow(), ui_.form);
         QCOMPARE(QApplication::focusWidget(), ui_.months());
-    }
-
-    // Closed by the window system after a letter was typed into it (mutter withdraws the
-    // popup once the next key is down), with the letter still held by the screen reader's
-    // bridge: the letter chooses the menu's item, not a month.
-    void letterTypedBeforeTheWindowSystemClosedTheMenu_data() { keyboardListeners(); }
-    void letterTypedBeforeTheWindowSystemClosedTheMenu() {
-        QFETCH(Listener, listener);
-        const int month = ui_.form->monthIndex();
-        ScreenReader reader(listener);
-        QWindow* window = ui_.form->windowHandle();
-        QTest::keyPress(window, Qt::Key_E, Qt::AltModifier);
-        reader.answerEach();
-        QTest::keyRelease(window, Qt::Key_E, Qt::AltModifier);
-        reader.answerEach();
-        QTRY_VERIFY(menu("Help1")->isVisible());
-        QTest::keyClick(window, Qt::Key_A);
-        if (menu("Help1")->isVisible()) {
-            menu("Help1")->windowHandle()->close();
-        }
-        reader.answerAll();
-        QTRY_COMPARE(QApplication::activeWindow(), AboutBox);
-        QCOMPARE(ui_.form->monthIndex(), month);
     }
 
     // Alt pressed again once the menu is open is the user's own, and closes it.
