@@ -61,10 +61,9 @@ class X11Program(Program):
         while context.pending():
             context.iteration(False)
 
-    def keyboard_window(self):
-        """The X window the keyboard is in: the client window (the one the window manager
-        marks with WM_STATE) that holds the input focus. Read once the program has told of
-        its focus, it is that window's."""
+    def keyboard_client(self):
+        """The client window (the one the window manager marks with WM_STATE) that holds the
+        input focus, or None."""
         display = self.x.display
         wm_state = display.intern_atom("WM_STATE")
         focus = display.get_input_focus().focus
@@ -72,12 +71,24 @@ class X11Program(Program):
             if focus.get_full_property(wm_state, X.AnyPropertyType) is not None:
                 return focus.id
             focus = focus.query_tree().parent
-        raise NeverCame("the keyboard is in no window that the window manager manages")
+        return None
+
+    def keyboard_window(self):
+        """The X window the keyboard is in. Read once the program has told of its focus, it
+        is that window's."""
+        client = self.keyboard_client()
+        if client is None:
+            raise NeverCame("the keyboard is in no window that the window manager manages")
+        return client
 
     def dialog(self, title, button="OK"):
         """Waits until the window titled `title` is active with the focus on its button, as
         a user sees it open; its X window."""
         self.wait_for_focus(title, BUTTON, button)
+        # Under KWin the toolkit may tell of the dialog's focus before the X server has moved
+        # the keyboard there from the main window: its window is the one the keyboard goes to.
+        self.x.until(lambda _: self.keyboard_client() not in (None, self.main), self.main,
+                     awaiting=f"the keyboard in {title!r}")
         return self.keyboard_window()
 
     def main_focus(self):
