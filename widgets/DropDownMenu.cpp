@@ -79,18 +79,15 @@ bool DropDownMenu::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     typedWhileOpen_.pop_front();
-    QAction* action = nullptr;
-    if (closedBeforeItsKeys_ && typed.type == QEvent::KeyPress) {
-        action = actionForLetter(typed.key);
-    }
-    if (typedWhileOpen_.empty() && !isVisible()) {
+    QAction* const action = closedBeforeItsKeys_ && typed.type == QEvent::KeyPress
+                                ? actionForLetter(typed.key)
+                                : nullptr;
+    if (action != nullptr || (typedWhileOpen_.empty() && !isVisible())) {
         stopWatchingKeys();
     }
     if (action == nullptr) {
         return false;
     }
-    closedBeforeItsKeys_ = false;
-    stopWatchingKeys();
     action->trigger();
     return true;
 }
