@@ -230,7 +230,7 @@ class Program:
 
     def focus_in(self, title, role, name=None):
         """The focused object when it lies in the active window of that title and has that
-        role (and name), else None."""
+        role (any role for None) and name, else None."""
         focused = self.focused
         if focused is None or pyatspi.STATE_FOCUSED not in states(focused):
             return None
@@ -238,7 +238,8 @@ class Program:
         if window is None or window.name != title or \
                 pyatspi.STATE_ACTIVE not in states(window):
             return None
-        if focused.getRole() != role or (name is not None and focused.name != name):
+        if (role is not None and focused.getRole() != role) or \
+                (name is not None and focused.name != name):
             return None
         return focused
 

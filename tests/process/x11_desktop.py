@@ -11,7 +11,7 @@ from Xlib import X
 from gi.repository import Atspi, GLib
 
 from program_windows import MAIN_TITLE, NeverCame, Session, press, type_date
-from wayland_desktop import Program, states, top_level
+from wayland_desktop import Program
 
 LIST, TEXT, BUTTON = pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON
 MONTH_LIST, DATE_LIST = "Select a Month", "Select a Date"
@@ -93,14 +93,7 @@ class X11Program(Program):
 
     def main_focus(self):
         """The focused control when it lies in the active main window, else None."""
-        focused = self.focused
-        if focused is None or pyatspi.STATE_FOCUSED not in states(focused):
-            return None
-        window = top_level(focused)
-        if window is None or window.name != MAIN_TITLE or \
-                pyatspi.STATE_ACTIVE not in states(window):
-            return None
-        return focused
+        return self.focus_in(MAIN_TITLE, None)
 
     def wait_for_main_focus(self):
         return self.wait_for(self.main_focus, "the focus back in the main window")
