@@ -3,11 +3,14 @@ marked as failing for a known fault (strict: it fails the run once it passes) do
 Where the checks share one program, a wait that never came (NeverCame) leaves it in a state
 the checks after it cannot go by: they fail at once, naming it."""
 
+import os
+
 import pytest
 
 # The options each check's module needs.
 NEEDED = {"test_wayland_keyboard.py": ["--compositor", "--helpers"],
           "test_under_window_manager.py": ["--wm"],
+          "test_monkey.py": ["--wm", "--seconds"],
           "test_contrast.py": ["--brightness"]}
 
 
@@ -20,6 +23,9 @@ def pytest_addoption(parser):
                      "KWin's fake input) and await_seat_keyboard")
     parser.addoption("--wm", choices=["openbox", "kwin_x11", "xfwm4", "metacity"],
                      help="the window manager the session runs")
+    parser.addoption("--seconds", type=float, help="how long the monkey plays")
+    parser.addoption("--seed", type=int, default=os.environ.get("MONKEY_SEED", "20000229"),
+                     help="the monkey's seed, which a failure prints to replay the run")
     parser.addoption("--brightness", choices=["dark", "light"],
                      help="the menu bar's under the palette the session asks for")
     parser.addoption("--scheme", help="a qt6ct colour scheme the program is to run with")

@@ -1,25 +1,29 @@
-#!/usr/bin/python3
 """A monkey on the real program under a real window manager: random keys and
 clicks on every visible window of the program, and moves, resizes, maximising, minimising
 and frame closes through the window manager. Every few seconds it closes the open dialogs
 and asks for 1 March 2000 (a Wednesday, green) and then 29 February 2000, which must turn
-the main window Tuesday's teal. The program
-must not crash, hang or print a sanitizer report; a normal exit (Alt+C, Exit, the main
-window's frame) is restarted.
-Usage (under tests/harness/with-session --wm WM): monkey.py PROGRAM [SECONDS [WM]]
-The seed is printed: the same each run unless MONKEY_SEED gives another, to replay a run."""
+the main window Tuesday's teal. The program must not crash, hang or print a sanitizer
+report, and it ends with status 0 when its main window's frame is closed at the end; a
+normal exit on the way (Alt+C, Exit, the main window's frame) is restarted.
 
-import os
+One program for the whole run (and those restarted after it), its checks in the order of
+this file. The seed is the same each run unless --seed (or MONKEY_SEED) gives another; a
+failure prints it, to replay the run, with the program's windows and output.
+
+Run under tests/harness/with-session --wm WM:
+    pytest test_monkey.py --program PROGRAM --wm openbox|kwin_x11|xfwm4 --seconds 70
+        [--seed N]"""
+
+import contextlib
 import random
 import re
 import subprocess
-import sys
-import tempfile
 import time
-import traceback
 
-from program_windows import (MAIN_TITLE, SCREEN, NeverCame, Session, find_window, press,
-                             type_date, wmctrl, xdotool)
+import pytest
+
+from program_windows import (MAIN_TITLE, SCREEN, Session, find_window, press, type_date,
+                             wmctrl, xdotool)
 
 TEAL = (0, 128, 128)
 WEDNESDAY_GREEN = (0, 128, 0)
@@ -27,7 +31,6 @@ WEDNESDAY_GREEN = (0, 128, 0)
 # (xfwm4), and minimised.
 KEPT = ([1], [3])
 PROBE_EVERY = 5.0
-DEFAULT_SEED = 20000229
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|"
                               r"UndefinedBehaviorSanitizer")
 
@@ -43,8 +46,10 @@ KEYS = (NAVIGATION * 3 +
 
 
 class Monkey:
-    def __init__(self, program, seed, log):
+    def __init__(self, program, seed, manager, log):
         self.program = program
+        self.seed = seed
+        self.manager = manager
         self.random = random.Random(seed)
         self.log = log
         self.process = None
@@ -52,6 +57,7 @@ class Monkey:
         self.session = Session()
         self.restarts = 0
         self.actions = 0
+        self.probes = 0
 
     def start(self):
         self.process = subprocess.Popen([self.program], stdout=self.log, stderr=self.log)
@@ -273,63 +279,59 @@ class Monkey:
         except subprocess.TimeoutExpired:  # the main window did not take the keyboard
             return False
 
+    @contextlib.contextmanager
+    def told(self):
+        """On a failure, prints the seed that replays the run, what was done, the program's
+        windows and the end of its output."""
+        try:
+            yield
+        except Exception:
+            print(f"monkey: FAILED with seed {self.seed} under {self.manager}: {self.actions} "
+                  f"actions, {self.probes} answers checked, {self.restarts} restarts after a "
+                  "normal exit; " + (self.describe() if self.main else "no main window"))
+            with open(self.log.name, errors="replace") as text:
+                print(text.read()[-20000:])
+            raise
 
-def sanitizer_report(path):
-    with open(path, errors="replace") as text:
-        return [line.rstrip() for line in text if SANITIZER_REPORT.search(line)]
+
+@pytest.fixture(scope="module")
+def monkey(request, tmp_path_factory):
+    option = request.config.getoption
+    log = open(tmp_path_factory.mktemp("monkey") / "program.log", "w")
+    started = Monkey(option("--program"), option("--seed"), option("--wm"), log)
+    with started.told():
+        started.start()
+    yield started
+    if started.process.poll() is None:
+        started.process.kill()
+    log.close()
 
 
-def main():
-    program = sys.argv[1]
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 70.0
-    manager = sys.argv[3] if len(sys.argv) > 3 else "the window manager"
-    seed = int(os.environ.get("MONKEY_SEED", DEFAULT_SEED))
-    print(f"monkey: seed {seed}, {seconds:.0f} s on {program} under {manager}", flush=True)
-    log_file = tempfile.NamedTemporaryFile(prefix="wendrake-monkey-", suffix=".log", delete=False)
-    monkey = Monkey(program, seed, log_file)
-    failure = None
-    probes = 0
-    try:
-        monkey.start()
-        end = time.monotonic() + seconds
+def test_the_program_survives_the_random_actions(request, monkey):
+    """No crash (a normal exit is restarted), no hang: each probe has the teal answer."""
+    with monkey.told():
+        end = time.monotonic() + request.config.getoption("--seconds")
         next_probe = time.monotonic() + PROBE_EVERY
-        while time.monotonic() < end and not failure:
+        while time.monotonic() < end:
             if not monkey.ended_normally():
                 monkey.step()
             if time.monotonic() >= next_probe:
-                probes += 1
-                if not monkey.probe():
-                    failure = ("no teal answer for 29 February 2000: hung or wrong; "
-                               + monkey.describe())
+                monkey.probes += 1
+                assert monkey.probe(), "no teal answer for 29 February 2000: hung or wrong"
                 next_probe = time.monotonic() + PROBE_EVERY
-        if not failure:
-            monkey.tidy()
-            wmctrl("-i", "-c", hex(monkey.main))  # a normal end, so that leaks are reported
-            status = monkey.process.wait(timeout=30)
-            if status != 0:
-                failure = f"the program ended with status {status}"
-    except (RuntimeError, subprocess.TimeoutExpired) as error:
-        failure = str(error)
-    except NeverCame as never:
-        failure = f"{never}; {monkey.describe()}\n{traceback.format_exc()}"
-    finally:
-        if monkey.process and monkey.process.poll() is None:
-            monkey.process.kill()
-        log_file.close()
-    report = sanitizer_report(log_file.name)
-    if report and not failure:
-        failure = "sanitizer report: " + report[0]
-    print(f"monkey: {monkey.actions} actions, {probes} answers checked, "
-          f"{monkey.restarts} restarts after a normal exit", flush=True)
-    if failure:
-        print(f"monkey: FAILED with seed {seed}: {failure}")
-        with open(log_file.name, errors="replace") as text:
-            sys.stdout.write(text.read()[-20000:])
-        return 1
-    os.unlink(log_file.name)
-    print("monkey: passed")
-    return 0
+    print(f"monkey: {monkey.actions} actions, {monkey.probes} answers checked, "
+          f"{monkey.restarts} restarts after a normal exit")
 
 
-if __name__ == "__main__":
-    sys.exit(main())
+def test_closing_the_main_windows_frame_ends_it_with_status_0(monkey):
+    with monkey.told():
+        monkey.tidy()
+        wmctrl("-i", "-c", hex(monkey.main))  # a normal end, so that leaks are reported
+        assert monkey.process.wait(timeout=30) == 0
+
+
+def test_no_sanitizer_report(monkey):
+    """Read once the program has ended, when the leaks are reported too."""
+    with monkey.told():
+        with open(monkey.log.name, errors="replace") as text:
+            assert [line.rstrip() for line in text if SANITIZER_REPORT.search(line)] == []
