@@ -58,6 +58,7 @@ class Monkey:
         self.restarts = 0
         self.actions = 0
         self.probes = 0
+        self.told_up_to = 0  # of the program's output
 
     def start(self):
         self.process = subprocess.Popen([self.program], stdout=self.log, stderr=self.log)
@@ -282,15 +283,17 @@ class Monkey:
     @contextlib.contextmanager
     def told(self):
         """On a failure, prints the seed that replays the run, what was done, the program's
-        windows and the end of its output."""
+        windows and the end of its output since the last failure's."""
         try:
             yield
         except Exception:
             print(f"monkey: FAILED with seed {self.seed} under {self.manager}: {self.actions} "
                   f"actions, {self.probes} answers checked, {self.restarts} restarts after a "
                   "normal exit; " + (self.describe() if self.main else "no main window"))
-            with open(self.log.name, errors="replace") as text:
-                print(text.read()[-20000:])
+            with open(self.log.name, "rb") as output:
+                output.seek(self.told_up_to)
+                print(output.read()[-20000:].decode(errors="replace"))
+                self.told_up_to = output.tell()
             raise
 
 
