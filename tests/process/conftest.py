@@ -25,7 +25,8 @@ def pytest_addoption(parser):
                      help="the window manager the session runs")
     parser.addoption("--seconds", type=float, help="how long the monkey plays")
     parser.addoption("--seed", type=int, default=os.environ.get("MONKEY_SEED", "20000229"),
-                     help="the monkey's seed, which a failure prints to replay the run")
+                     help="the monkey's seed (MONKEY_SEED's by default), which a failure "
+                     "prints to replay the run")
     parser.addoption("--brightness", choices=["dark", "light"],
                      help="the menu bar's under the palette the session asks for")
     parser.addoption("--scheme", help="a qt6ct colour scheme the program is to run with")
