@@ -562,8 +562,8 @@ def test_step(orca, number, step):
         pytest.fail("not run: the steps play in turn from the first one", pytrace=False)
     orca.played += 1
     passed, told = run_step(orca, *step[1:])
-    print(told)
     assert passed, told
+    print(told)  # what a passed step heard, and the known faults it showed
 
 
 def test_each_strict_known_fault_showed(orca):
