@@ -149,3 +149,9 @@ def start_orca(work, started, debug_file=None):
     if not phrases.wait(lambda: "Screen reader on." in phrases.texts_since(0), 30):
         raise SystemExit("Orca did not start")
     return phrases
+
+
+if __name__ == "__main__":
+    # orca_speech.py COMMAND...: the command alone, as the screen reader's check runs.
+    run_alone()
+    os.execvp(sys.argv[1], sys.argv[1:])

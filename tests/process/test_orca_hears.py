@@ -9,20 +9,33 @@ and nothing after it. The known faults of a release of Orca, written down below 
 causes, each allow one exact deviation from this in the steps it touches; each must show in
 the run, so that a mended Orca is noticed.
 
-Usage (in tests/harness/with-session --x11 --atspi): orca_hears.py PROGRAM WORK_FOLDER
+One Orca and one program for the module: the steps are one case each, in the table's order,
+each starting where the one before left it. HOME, and so Orca's and dconf's settings, is a
+folder of the base temporary folder, which also keeps what Orca said (orca-phrases.txt).
+
+Run in tests/harness/with-session --x11 --atspi, alone (orca_speech.py runs a command in a
+process namespace of its own):
+    orca_speech.py pytest test_orca_hears.py --program PROGRAM --basetemp WORK_FOLDER
 """
 
 import json
 import os
 import re
+import signal
 import subprocess
-import sys
 import time
 
-import orca_speech
+import pytest
 
-orca_speech.run_alone()
-PROGRAM, WORK = sys.argv[1], sys.argv[2]
+import orca_speech
+from program_windows import NeverCame
+
+if os.environ.get("WENDRAKE_ORCA_ALONE") != "yes":
+    raise pytest.UsageError("test_orca_hears.py runs alone: orca_speech.py pytest ...")
+# The first process of a namespace ignores the signals it has no handler for: ended by the
+# session, the run ends, and its teardown stops what it started.
+for ending in (signal.SIGTERM, signal.SIGHUP):
+    signal.signal(ending, lambda number, _: pytest.exit(f"ended by signal {number}", 128 + number))
 
 # The windows' texts, written once for every suite in tests/support/texts.json.
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "texts.json"),
@@ -54,7 +67,7 @@ PHRASING = {
 }
 ORCA = orca_speech.major_version()
 if ORCA not in PHRASING:
-    raise SystemExit(f"orca_hears.py: what Orca {ORCA} says is not known; known: "
+    raise SystemExit(f"test_orca_hears.py: what Orca {ORCA} says is not known; known: "
                      + ", ".join(str(version) for version in PHRASING))
 BUTTON = PHRASING[ORCA]["button"]
 MONTHS = PHRASING[ORCA]["months"]
@@ -188,7 +201,7 @@ KNOWN_FAULTS = {
     ],
 }
 if ORCA not in KNOWN_FAULTS:
-    raise SystemExit(f"orca_hears.py: the known faults of Orca {ORCA} are not written down")
+    raise SystemExit(f"test_orca_hears.py: the known faults of Orca {ORCA} are not written down")
 FAULTS = KNOWN_FAULTS[ORCA]
 
 
@@ -320,16 +333,31 @@ def heard_in_order(spoken, phrases, doubled=None):
     return True
 
 
-def start_program(started):
+class Session:
+    """One Orca and, from the first step on, one program, which the steps play in turn."""
+
+    def __init__(self, program, work):
+        self.program, self.work = program, work
+        self.started = []  # the processes, to be stopped in the reverse order
+        self.phrases = None
+        self.shown = set()  # the known faults that a step showed
+        self.played = 0  # how many steps have begun
+
+
+def start_program(session):
     # No switch for Qt's accessibility: it must notice the screen reader by itself.
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY",
                                    "QT_QPA_PLATFORM")}
-    with open(os.path.join(WORK, "program.log"), "wb") as output:
-        started.append(subprocess.Popen([PROGRAM], env=environment, stdout=output,
-                                        stderr=subprocess.STDOUT))
-    found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Brisklane's Wendrake$"],
-                           check=True, capture_output=True, text=True, timeout=30)
+    with open(os.path.join(session.work, "program.log"), "wb") as output:
+        session.started.append(subprocess.Popen([session.program], env=environment,
+                                                stdout=output, stderr=subprocess.STDOUT))
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--name",
+                                "^Brisklane's Wendrake$"],
+                               check=True, capture_output=True, text=True, timeout=30)
+    except subprocess.TimeoutExpired as waited:
+        raise NeverCame("the program's main window did not appear") from waited
     # No window manager: the test gives the main window the keyboard.
     subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], check=True)
 
@@ -339,14 +367,14 @@ def spoken(phrases, mark):
     return [text for text in phrases.texts_since(mark) if not text.endswith(" ")]
 
 
-def play(phrases, events, started):
+def play(phrases, events, session):
     """Plays the input events; returns when the last key was sent, None when Orca misses a
     phrase it should say between them."""
     mark = phrases.mark()
     last_key = time.monotonic()
     for kind, what in events:
         if kind == "start":
-            start_program(started)
+            start_program(session)
         elif kind == "key":
             subprocess.run(["xdotool", "key", "--delay", "100", *what], check=True)
         elif kind == "type":
@@ -422,9 +450,11 @@ def occurrences(said, phrase):
                           normalised(" ".join(said))))
 
 
-def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_up=False):
+def run_step(session, events, wanted, unwanted=(), keeps_up=False):
+    """Plays a step; returns whether it passed and what to tell of it."""
+    phrases = session.phrases
     mark = phrases.mark()
-    sent = play(phrases, events, started)
+    sent = play(phrases, events, session)
     deviations = list(allowed_deviations(wanted))
     twice = {phrase: pattern or doubling(phrase)
              for _, kind, (phrase, pattern) in
@@ -478,20 +508,19 @@ def run_step(phrases, started, shown, what, events, wanted, unwanted=(), keeps_u
         if not heard_in_order(after_sayings[-1:], wanted[-1:]) or len(after_sayings) > 2:
             behind = after
     passed = passed and not said_unwanted and not said_twice and not behind
-    print(("ok    " if passed else "FAIL  ") + what)
-    print("      heard: " + " | ".join(said))
+    told = ["heard: " + " | ".join(said)]
     if not passed:
-        print("      wanted: " + " | ".join(wanted))
+        told.append("wanted: " + " | ".join(wanted))
     if said_unwanted:
-        print("      unwanted: " + " | ".join(said_unwanted))
+        told.append("unwanted: " + " | ".join(said_unwanted))
     if said_twice:
-        print("      twice: " + " | ".join(said_twice))
+        told.append("twice: " + " | ".join(said_twice))
     if behind:
-        print("      behind the keys, said after the last one: " + " | ".join(behind))
+        told.append("behind the keys, said after the last one: " + " | ".join(behind))
     for name in dict.fromkeys(known):
-        print(f"      Orca {ORCA}'s known fault: {name}")
-        shown.add(name)
-    return passed
+        told.append(f"Orca {ORCA}'s known fault: {name}")
+        session.shown.add(name)
+    return passed, "\n".join(told)
 
 
 def stop(process):
@@ -503,27 +532,48 @@ def stop(process):
         process.wait()
 
 
-def main():
-    began = time.monotonic()
-    started = []  # the processes, to be stopped in the reverse order
-    phrases = None
-    try:
-        phrases = orca_speech.start_orca(WORK, started)
-        shown = set()
-        failures = sum(not run_step(phrases, started, shown, *step) for step in STEPS)
-        for name, strict, _ in FAULTS:
-            if name not in shown:
-                print(("FAIL  " if strict else "note  ")
-                      + f"Orca {ORCA}'s known fault did not show (mended?): {name}")
-                failures += strict
-    finally:
-        if phrases:
-            phrases.stop()
-        for process in reversed(started):
-            stop(process)
-    print(f"{failures} of {len(STEPS)} steps failed in {time.monotonic() - began:.0f} s; "
-          f"what Orca said: {os.path.join(WORK, 'orca-phrases.txt')}")
-    sys.exit(1 if failures else 0)
+@pytest.fixture(scope="module")
+def orca(request, tmp_path_factory):
+    """Orca, started with HOME in the base temporary folder, which keeps what it said; the
+    first step starts the program. Both are stopped at the end."""
+    session = Session(request.config.getoption("--program"), str(tmp_path_factory.getbasetemp()))
+    with pytest.MonkeyPatch.context() as environment:
+        environment.setenv("HOME", str(tmp_path_factory.mktemp("home", numbered=False)))
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                     "WAYLAND_DISPLAY"):
+            environment.delenv(name, raising=False)
+        try:
+            try:
+                session.phrases = orca_speech.start_orca(session.work, session.started)
+            except SystemExit as failed:
+                raise NeverCame(failed) from None
+            yield session
+        finally:
+            if session.phrases:
+                session.phrases.stop()
+            for process in reversed(session.started):
+                stop(process)
 
 
-main()
+@pytest.mark.parametrize("number,step", enumerate(STEPS),
+                         ids=[f"{number + 1:02} {step[0]}" for number, step in enumerate(STEPS)])
+def test_step(orca, number, step):
+    if number != orca.played:
+        pytest.fail("not run: the steps play in turn from the first one", pytrace=False)
+    orca.played += 1
+    passed, told = run_step(orca, *step[1:])
+    assert passed, told
+    print(told)  # what a passed step heard, and the known faults it showed
+
+
+def test_each_strict_known_fault_showed(orca):
+    """A strict known fault that no step showed fails the run, so that a mended Orca is
+    noticed and its entry removed; one that depends on a race is only told."""
+    print(f"what Orca said: {os.path.join(orca.work, 'orca-phrases.txt')}")
+    not_shown = [(name, strict) for name, strict, _ in FAULTS if name not in orca.shown]
+    for name, strict in not_shown:
+        if not strict:
+            print(f"note: Orca {ORCA}'s known fault did not show (mended?): {name}")
+    mended = [name for name, strict in not_shown if strict]
+    assert not mended, f"Orca {ORCA}'s known faults that did not show (mended?): " + \
+        " | ".join(mended)
