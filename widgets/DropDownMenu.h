@@ -22,7 +22,9 @@
 // whose grab names a key already released, once the next key is down. Keys the bridge still
 // holds then come after the close and went to the main window (an A meant for "About" chose
 // April). The menu watches the keys that reach the program while it is open, ahead of the
-// bridge, and acts on a held letter of its own when its copy comes after such a close.
+// bridge, and acts on a held letter of its own when its copy comes after such a close. Qt 6.4's
+// Wayland plugin delivers the compositor's close at once, ahead of keys it has read and not
+// yet delivered (fixed in Qt 6.8): a letter that comes that late is not seen as the menu's.
 class DropDownMenu : public QMenu {
     Q_OBJECT
 

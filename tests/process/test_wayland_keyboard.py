@@ -100,23 +100,36 @@ def test_refusal_gives_the_keyboard_back(program, keys, refusal):
     wait_for_answer(program, answer)
 
 
+# Qt 6.4's Wayland plugin closes a menu at the compositor's popup_done at once
+# (qwaylandxdgshell.cpp: QWindow::close, a synchronous close event), ahead of keys it has
+# read before it and still queues for delivery; from Qt 6.8 on (qtwayland 3b4d4629) the close
+# waits its turn behind them.
+QT_CLOSING_POPUPS_IN_TURN = (6, 8)
+
+
 # The help window by its access key, the about box from the Help menu (Alt+E, then A): each
 # closes by Enter on its OK button and gives the keyboard back to the month list. mutter
 # grants a popup's grab only for the last key pressed (meta_wayland_keyboard_can_popup) and
 # dismisses the menu of a quick Alt+E, A when the A is down before the grab, which names the
 # E, reaches it (popup_done), while the accessibility bridge may still hold the A: the menu
-# must take the A all the same, not the month list (where it chooses April).
+# must take the A all the same, not the month list (where it chooses April). On Qt 6.4 the A
+# may reach the program only after the menu has gone, when the program is far enough behind
+# the keys: a known fault there, told, not a pass.
 @pytest.mark.parametrize("opening,title", [
     (["alt+h"], "What do I do?"),
     (["alt+e", "a"], "About Wendrake")],
     ids=["help", "about"])
-def test_window_opens_and_gives_the_keyboard_back(program, keys, opening, title):
+def test_window_opens_and_gives_the_keyboard_back(request, program, keys, opening, title):
     keys.type(*opening)
     # The keys went to the main window instead when its month list has a month chosen
     # (A chooses April there).
     landed = program.wait_for(
         lambda: program.focus_in(title, BUTTON, "OK") or program.inputs()[0],
         f"{title!r} with the focus on its OK button")
+    if landed == "April" and opening[0] == "alt+e" and \
+            request.config.getoption("--compositor") == "mutter" and \
+            program.toolkit_version() < QT_CLOSING_POPUPS_IN_TURN:
+        pytest.xfail("Qt's Wayland plugin closed the menu mutter withdrew ahead of the A")
     assert not isinstance(landed, str), f"{title!r} did not open; the main window took " \
         f"the keys and chose {landed}"
     close_dialog_by_keyboard(program, keys, title)

@@ -182,6 +182,10 @@ class Program:
                 continue
         return None
 
+    def toolkit_version(self):
+        """The version of Qt the program runs on, as it tells the accessibility bus."""
+        return tuple(int(part) for part in self.app.get_toolkit_version().split(".")[:2])
+
     def wait_for(self, condition, what):
         """Runs the event loop until condition() gives something true, and returns it."""
         context = GLib.MainContext.default()
