@@ -1,10 +1,13 @@
 // What a list tells screen readers as a key moves its selection: the new item gets the focus
-// once per move, and a key that changes nothing tells nothing. A screen reader works through
-// every event it is sent, so each one more per key is a lag when a key is held.
+// once per move, a key that changes nothing tells nothing, and a held key's repeats are told
+// as one move. A screen reader works through every event it is sent, so each one more per key
+// is a lag when a key is held.
 #include "ListBox.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,16 +58,34 @@ class TestListBoxEvents : public QObject {
         return rows;
     }
 
+    // The key named as in a key sequence ("Down", "PgDown", "2"), as a user presses it once:
+    // a press and a release, neither marked as a repeat.
     void press(const QString& key) {
         const QKeySequence sequence(key);
         QTest::keyClick(list_, sequence[0].key(), sequence[0].keyboardModifiers());
     }
 
-    // A user's pause between two keys, longer than a held key's pace (the list's own, 100
-    // ms). Timers fire in the order they fall due, so once this one has fired the list's own
-    // has too, however late a loaded machine runs either. Presses between two pauses come with
-    // no event loop between them: to the list they are as close as a held key's, however long
-    // a loaded machine takes over them.
+    // A held key as the window system sends it to the widget with the keyboard focus: its
+    // press, then for each repeat a release and a press both marked as repeats (X's own
+    // autorepeat as Qt's X11 plugin reads it, and Qt's Wayland plugin's own repeats), and at
+    // last its real release.
+    void keyDown(const QString& key) { send(QEvent::KeyPress, key, false); }
+    void keyRepeat(const QString& key) {
+        send(QEvent::KeyRelease, key, true);
+        send(QEvent::KeyPress, key, true);
+    }
+    void keyUp(const QString& key) { send(QEvent::KeyRelease, key, false); }
+
+    static void send(QEvent::Type type, const QString& key, bool autoRepeat) {
+        send(type, QKeySequence(key)[0], key.size() == 1 ? key : QString(), autoRepeat);
+    }
+    static void send(QEvent::Type type, QKeyCombination key, const QString& text, bool autoRepeat) {
+        QKeyEvent event(type, key.key(), key.keyboardModifiers(), text, autoRepeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+
+    // A user's pause between two keys, as long as a loaded machine may take between two
+    // repeats of a held key: the event loop runs and time passes. Time alone tells nothing.
     static void pause() {
         QEventLoop loop;
         QTimer::singleShot(200, Qt::PreciseTimer, &loop, &QEventLoop::quit);
@@ -84,7 +105,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window_));
     }
 
+    // The focus leaves the list and comes back: nothing of a key held in the case before is
+    // left.
     void init() {
+        window_.setFocus();
         list_->setFocus();
         list_->setSelectedIndex(-1);
         QTRY_VERIFY(list_->hasFocus());
@@ -124,44 +148,82 @@ private slots:
         }
     }
 
-    // The moves of a navigation key pressed as closely as a held key repeats are told as
-    // one: the first at once, the item the selection stops on once the key stops.
-    void heldKeyToldAtItsStartAndEnd_data() {
+    // Keys pressed one after another, however quickly, are each pressed on purpose: each move
+    // is told as it is made.
+    void separatePressesToldEach_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("Downs") << "Down"
+                               << "Down Down Down Down";
+        QTest::newRow("Ups") << "End"
+                             << "Up Up Up";
+        QTest::newRow("PageDowns") << "Down"
+                                   << "PgDown PgDown PgDown";
+        QTest::newRow("Down, End, Home") << "Down"
+                                         << "Down End Home";
+    }
+    void separatePressesToldEach() {
+        QFETCH(QString, from);
+        QFETCH(QString, keys);
+        press(from);
+        pause();
+        ToldEvents().clear();
+        std::vector<int> moves;
+        for (const QString& key : keys.split(' ')) {
+            press(key);
+            moves.push_back(list_->selectedIndex());
+            QCOMPARE(toldRows(QAccessible::Focus), moves);
+            QCOMPARE(toldRows(QAccessible::SelectionAdd), moves);
+        }
+        pause();
+        QCOMPARE(toldRows(QAccessible::Focus), moves);
+    }
+
+    // A held navigation key's moves are told as one: its press's at once, the item the
+    // selection stops on at its release. However long its repeats take, nothing is told
+    // between them.
+    void heldKeyToldAtItsPressAndRelease_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("repeats");
         QTest::newRow("Down") << "Down"
-                              << "Down" << 12;
+                              << "Down" << 11;
         QTest::newRow("Up") << "End"
-                            << "Up" << 12;
+                            << "Up" << 11;
         QTest::newRow("PageDown") << "Down"
-                                  << "PgDown" << 12;
+                                  << "PgDown" << 4;
     }
-    void heldKeyToldAtItsStartAndEnd() {
+    void heldKeyToldAtItsPressAndRelease() {
         QFETCH(QString, from);
         QFETCH(QString, key);
-        QFETCH(int, presses);
+        QFETCH(int, repeats);
         press(from);
         pause();
         const int before = list_->selectedIndex();
         ToldEvents().clear();
-        press(key);
+        keyDown(key);
         const int first = list_->selectedIndex();
-        for (int i = 1; i < presses; ++i) {
-            press(key);
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        for (int i = 0; i < repeats; ++i) {
+            keyRepeat(key);
         }
+        pause();
+        keyRepeat(key);
         const int last = list_->selectedIndex();
         QVERIFY(last != first);
+        QVERIFY2(last != 0 && last != list_->count() - 1, "stopped by the key, not at an end");
         QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
-        QTRY_COMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
+        keyUp(key);
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
         QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
         QCOMPARE(toldRows(QAccessible::SelectionRemove), (std::vector<int>{before, first}));
+        pause();
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
     }
 
     // A key held on at the last item moves nothing, and holds nothing back: the item the
-    // selection stopped on is told while the key still repeats there. Four repeats, each
-    // well within the list's pace, take twice that pace in all; a loaded machine that
-    // repeats more slowly only tells it sooner. From the second item, whose last page is
+    // selection stopped on is told at the first repeat that moves nothing, while the key still
+    // repeats there, and nothing more at its release. From the second item, whose last page is
     // short.
     void keyHeldOnAtTheEndTellsWhereItStopped() {
         press("Down");
@@ -169,20 +231,21 @@ private slots:
         pause();
         const int last = list_->count() - 1;
         ToldEvents().clear();
-        press("PgDown");
+        keyDown("PgDown");
         const int first = list_->selectedIndex();
-        for (int page = 1; page < list_->count(); ++page) { // past the end, a page at least
-            press("PgDown");
+        while (list_->selectedIndex() != last) {
+            keyRepeat("PgDown");
         }
-        QCOMPARE(list_->selectedIndex(), last);
-        for (int repeat = 0; repeat < 4; ++repeat) {
-            QEventLoop loop;
-            QTimer::singleShot(50, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-            loop.exec();
-            press("PgDown");
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        keyRepeat("PgDown");
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            keyRepeat("PgDown");
         }
+        keyUp("PgDown");
         QCOMPARE(list_->selectedIndex(), last);
         QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
+        QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
     }
 
     // After a key that moved nothing, the next move is told at once.
@@ -206,19 +269,117 @@ private slots:
         QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{1, 24}));
     }
 
-    // A focus that leaves the list while a move is still to be told takes it along: the
-    // selection is told, the focus is not.
+    // A held letter's repeats type ahead each ("2", "22", then "222", which no item starts
+    // with): each move is told as it is made.
+    void heldLetterToldAtEachRepeat() {
+        // Letters typed within the keyboard input interval are one search: this one begins
+        // after it, whatever the case before typed.
+        QEventLoop loop;
+        QTimer::singleShot(QApplication::keyboardInputInterval() + 1, Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+        press("Down");
+        pause();
+        ToldEvents().clear();
+        keyDown("2");
+        std::vector<int> moves{list_->selectedIndex()};
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            keyRepeat("2");
+            if (list_->selectedIndex() != moves.back()) {
+                moves.push_back(list_->selectedIndex());
+            }
+            QCOMPARE(toldRows(QAccessible::Focus), moves);
+        }
+        QVERIFY(moves.size() > 1);
+        keyUp("2");
+        QCOMPARE(toldRows(QAccessible::Focus), moves);
+    }
+
+    // Another key pressed while a navigation key is held is pressed on purpose: what the held
+    // key held back is told, then that key's move, at once; the held key's release tells
+    // nothing more.
+    void keyPressedDuringAHeldKeyTellsWhatWasHeldBack() {
+        press("Down");
+        pause();
+        ToldEvents().clear();
+        keyDown("Down");
+        const int first = list_->selectedIndex();
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            keyRepeat("Down");
+        }
+        const int held = list_->selectedIndex();
+        press("2");
+        const int typed = list_->selectedIndex();
+        QVERIFY(typed != held);
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, held, typed}));
+        keyUp("Down");
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, held, typed}));
+    }
+
+    // Only the held key's own release tells where it stopped: a modifier let go meanwhile
+    // does not.
+    void heldKeyWaitsForItsOwnRelease() {
+        press("Down");
+        pause();
+        send(QEvent::KeyPress, Qt::Key_Shift, QString(), false);
+        ToldEvents().clear();
+        keyDown("Shift+Down");
+        const int first = list_->selectedIndex();
+        keyRepeat("Shift+Down");
+        keyRepeat("Shift+Down");
+        send(QEvent::KeyRelease, Qt::Key_Shift | Qt::ShiftModifier, QString(), false);
+        keyRepeat("Down");
+        const int last = list_->selectedIndex();
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        keyUp("Down");
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
+    }
+
+    // A focus that leaves the list while a held key's moves are held back takes them along:
+    // the selection is told, the focus is not. The key's release, which then reaches the
+    // widget with the focus, is not waited for: once the focus is back, a move is told at
+    // once.
     void leavingTellsTheSelection() {
         press("Down");
         pause();
-        press("Down");
         ToldEvents().clear();
-        press("Down");
+        keyDown("Down");
+        const int first = list_->selectedIndex();
+        keyRepeat("Down");
+        keyRepeat("Down");
         const int last = list_->selectedIndex();
         window_.setFocus();
-        QCOMPARE(toldRows(QAccessible::SelectionAdd), std::vector<int>{last});
+        QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        keyUp("Down");
+        list_->setFocus();
+        QTRY_VERIFY(list_->hasFocus());
+        ToldEvents().clear();
+        list_->setSelectedIndex(10);
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{10});
+        QCOMPARE(toldRows(QAccessible::SelectionAdd), std::vector<int>{10});
+    }
+
+    // A key still held when the focus comes back to the list repeats there: the first move
+    // the list sees of it is told at once, as a press is, the others at its release.
+    void keyHeldAcrossTheFocusLeavingAndComingBack() {
+        press("Down");
         pause();
-        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{});
+        keyDown("Down");
+        keyRepeat("Down");
+        window_.setFocus();
+        list_->setFocus();
+        QTRY_VERIFY(list_->hasFocus());
+        ToldEvents().clear();
+        keyRepeat("Down");
+        const int first = list_->selectedIndex();
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        keyRepeat("Down");
+        keyRepeat("Down");
+        const int last = list_->selectedIndex();
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        keyUp("Down");
+        QCOMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
     }
 };
 
