@@ -7,7 +7,10 @@ down, as a user holds it, and X repeats it (its own autorepeat, at the server's 
 rate) until the list's selection stops at an end; the key is let go once Orca has said the
 item there, however many repeats that took. Orca must then keep up: in the whole step it says
 at most one other phrase, the item the key's press moved to, before the step's last one, and
-nothing after it. The known faults of a release of Orca, written down below with their
+nothing after it. One step lets its key go after a few repeats, before the end; the item the
+selection stopped on is the one its presses took it to, counted from the X server's key
+events to the program's window (each repeat a release and a press of the same time), read
+beside the program on a connection of the test's own. The known faults of a release of Orca, written down below with their
 causes, each allow one exact deviation from this in the steps it touches; each must show in
 the run, so that a mended Orca is noticed.
 
@@ -23,10 +26,12 @@ process namespace of its own):
 import json
 import os
 import re
+import select
 import signal
 import subprocess
 
 import pytest
+from Xlib import X, XK, display
 
 import orca_speech
 from program_windows import NeverCame
@@ -238,6 +243,23 @@ def held(key, until):
     return ("held", (key, until))
 
 
+def held_for_repeats(key, repeats):
+    """The key held down until the program's window has had `repeats` of X's repeats of it,
+    then let go: the selection stops wherever the repeats that came took it, which the X
+    server's events to the window tell (STOPPED)."""
+    return ("repeats", (key, repeats))
+
+
+MONTH_NAMES = ("January", "February", "March", "April", "May", "June", "July", "August",
+               "September", "October", "November", "December")
+
+
+def stopped_in_the_month_list(session):
+    """The month the selection stopped on, moved from January by each press of the held key
+    that reached the program's window (its press and its repeats)."""
+    return [MONTH_NAMES[min(session.presses, len(MONTH_NAMES) - 1)]]
+
+
 def pressed_quickly(key):
     """The key pressed as one presses a key straight after typing quickly."""
     return ("quick key", key)
@@ -307,6 +329,9 @@ STEPS = [
     ("Up held to the start", [held("Up", "January")], ["January"], (), KEEPS_UP),
     ("End held", [held("End", "December")], ["December"], (), KEEPS_UP),
     ("PageUp held to the start", [held("Prior", "January")], ["January"], (), KEEPS_UP),
+    ("Down held for three repeats, let go before the end", [held_for_repeats("Down", 3)],
+     stopped_in_the_month_list, (), KEEPS_UP),
+    ("Home", [keys("Home")], ["January"]),
     ("type-ahead: jul typed quickly", [typed_quickly("jul")], ["July"]),
     # 25 July 2000, typed quickly.
     ("year 2000 typed quickly, Enter", [keys("Tab", "Tab", "ctrl+a"), typed_quickly("2000"),
@@ -352,6 +377,8 @@ class Session:
         self.phrases = None
         self.shown = set()  # the known faults that a step showed
         self.played = 0  # how many steps have begun
+        self.window = None  # the program's main window
+        self.presses = 0  # the presses of the key last held for repeats that reached it
 
 
 def start_program(session):
@@ -369,7 +396,61 @@ def start_program(session):
     except subprocess.TimeoutExpired as waited:
         raise NeverCame("the program's main window did not appear") from waited
     # No window manager: the test gives the main window the keyboard.
-    subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], check=True)
+    session.window = int(found.stdout.split()[0])
+    subprocess.run(["xdotool", "windowfocus", "--sync", str(session.window)], check=True)
+
+
+def hold_for_repeats(window, key, repeats):
+    """Holds the key down until the window has had `repeats` of X's repeats of it, lets it
+    go, and returns how many presses of it the window had in all, the repeats that came before
+    the release too; None when they stop coming. The events are read on a connection of this
+    process's own, as the X server delivers them to every client that asks for a window's
+    keys; X repeats a key as a release and a press of the same time."""
+    connection = display.Display()
+    try:
+        connection.create_resource_object("window", window).change_attributes(
+            event_mask=X.KeyPressMask | X.KeyReleaseMask)
+        connection.sync()
+        code = connection.keysym_to_keycode(XK.string_to_keysym(key))
+        subprocess.run(["xdotool", "keydown", key], check=True)
+        presses, let_go = 0, False
+        try:
+            while True:
+                event = next_key_event(connection, code)
+                if event is None:
+                    return None
+                if event.type == X.KeyRelease:
+                    # A round trip: a repeat's press, written with its release, is queued
+                    # before the answer; the key's real release has none.
+                    connection.get_input_focus()
+                    pressed = next_key_event(connection, code, queued_only=True)
+                    if pressed is None or pressed.type != X.KeyPress or \
+                            pressed.time != event.time:
+                        return presses
+                presses += 1
+                if presses > repeats and not let_go:
+                    subprocess.run(["xdotool", "keyup", key], check=True)
+                    let_go = True
+        finally:
+            if not let_go:
+                subprocess.run(["xdotool", "keyup", key], check=True)
+    finally:
+        connection.close()
+
+
+def next_key_event(connection, code, queued_only=False):
+    """The next press or release of the key the connection has had, waiting for it (STEP_SECONDS
+    at most) unless `queued_only`; None when none comes."""
+    while True:
+        if not connection.pending_events():
+            if queued_only:
+                return None
+            ready, _, _ = select.select([connection.fileno()], [], [], STEP_SECONDS)
+            if not ready:
+                return None
+        event = connection.next_event()
+        if event.type in (X.KeyPress, X.KeyRelease) and event.detail == code:
+            return event
 
 
 def spoken(phrases, mark):
@@ -401,6 +482,10 @@ def play(phrases, events, session):
             finally:
                 subprocess.run(["xdotool", "keyup", key], check=True)
             if not reached:
+                return False
+        elif kind == "repeats":
+            session.presses = hold_for_repeats(session.window, *what)
+            if session.presses is None:
                 return False
         elif not phrases.wait(lambda: heard_in_order(spoken(phrases, mark), [what]),
                               STEP_SECONDS):
@@ -462,6 +547,8 @@ def run_step(session, events, wanted, unwanted=(), keeps_up=False):
     phrases = session.phrases
     mark = phrases.mark()
     played = play(phrases, events, session)
+    if callable(wanted):
+        wanted = wanted(session) if played else ["(the key's presses did not come)"]
     deviations = list(allowed_deviations(wanted))
     twice = {phrase: pattern or doubling(phrase)
              for _, kind, (phrase, pattern) in
