@@ -1,5 +1,7 @@
 #include "AccessibleListEvents.h"
 
+#include "KeyboardState.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QKeyEvent>
@@ -28,11 +30,13 @@ void AccessibleListEvents::changed() {
 }
 
 // X's autorepeat reaches Qt as a release and a press with the same time, which Qt's X11
-// plugin marks as repeats (QXcbKeyboard::handleKeyEvent); Qt's Wayland plugin marks its own
-// repeats alike. A repeat of a key not pressed here since the focus came counts as its press:
-// its first move here is told at once.
+// plugin marks as repeats (QXcbKeyboard::handleKeyEvent) when it has both at hand; Qt's
+// Wayland plugin marks its own repeats alike. A repeat of a key not pressed here since the
+// focus came counts as its press: its first move here is told at once.
 void AccessibleListEvents::keyPressed(const QKeyEvent& event, bool navigation) {
-    const bool repeat = navigation && event.isAutoRepeat() && event.key() == lastKey_;
+    const bool repeat =
+        navigation && event.key() == lastKey_ && (event.isAutoRepeat() || releasedWhileDown_);
+    releasedWhileDown_ = false;
     if (!repeat) {
         tellHeldBack();
     }
@@ -42,9 +46,14 @@ void AccessibleListEvents::keyPressed(const QKeyEvent& event, bool navigation) {
 
 void AccessibleListEvents::navigationKeyMovedNothing() { tellHeldBack(); }
 
-// Only the held key's own release ends its repeats: a modifier let go meanwhile does not.
+// Only the held key's own release ends its repeats: a modifier let go meanwhile does not, nor
+// a repeat's release that Qt took for the key's own (KeyboardState).
 void AccessibleListEvents::keyReleased(const QKeyEvent& event) {
-    if (!holding_ || event.isAutoRepeat() || event.key() != lastKey_) {
+    if (event.isAutoRepeat() || event.key() != lastKey_) {
+        return;
+    }
+    if (KeyboardState::stillDown(event)) {
+        releasedWhileDown_ = true;
         return;
     }
     holding_ = false;
@@ -54,6 +63,7 @@ void AccessibleListEvents::keyReleased(const QKeyEvent& event) {
 
 void AccessibleListEvents::focusChanged() {
     holding_ = false;
+    releasedWhileDown_ = false;
     lastKey_ = 0;
     tellHeldBack();
     toldFocused_ = -1;

@@ -26,7 +26,8 @@ public:
     // and what the key held back is told while it still repeats.
     void navigationKeyMovedNothing();
     // A key has been let go: the real release of a held navigation key tells where the
-    // selection stopped.
+    // selection stopped; one after which the window system still holds the key down is a
+    // repeat's, whatever Qt marks it.
     void keyReleased(const QKeyEvent& event);
     // The view has gained or lost the keyboard focus, which screen readers are told of the
     // view itself: what is still to tell is told, and the next focused item is told anew. A
@@ -42,7 +43,8 @@ private:
     QAbstractItemView* view_;
     int lastKey_ = 0;      // the navigation key last pressed in the view, 0 after any other
     bool holding_ = false; // its repeats are under way, their moves held back
-    bool pending_ = false; // a move is held back
+    bool releasedWhileDown_ = false; // let go as Qt says, but still down: its next press repeats
+    bool pending_ = false;           // a move is held back
     int toldSelected_ = -1;
     int toldFocused_ = -1;
 };

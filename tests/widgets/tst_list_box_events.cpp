@@ -8,8 +8,11 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
+
+#include <xcb/xcb.h>
 
 #include <vector>
 
@@ -38,6 +41,37 @@ QStringList Days() {
     }
     return days;
 }
+
+// The X server's own autorepeat, off for a key held down in a case that plays the repeats
+// itself, and back on after it.
+void SetAutoRepeat(bool on) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    const quint32 mode = on ? XCB_AUTO_REPEAT_MODE_ON : XCB_AUTO_REPEAT_MODE_OFF;
+    xcb_change_keyboard_control(x11->connection(), XCB_KB_AUTO_REPEAT_MODE, &mode);
+    xcb_flush(x11->connection());
+}
+
+// A key pressed or let go at the X server, as a keyboard does (xdotool, through the XTest
+// extension): the X server keeps it down or up, and sends the event to the window with the
+// keyboard focus.
+void XKey(const char* upOrDown, const QString& key) {
+    QCOMPARE(QProcess::execute("xdotool", {upOrDown, key}), 0);
+}
+
+// The key code of the last key press the watched object had, as the window system sent it.
+class KeyCodeSeen : public QObject {
+public:
+    quint32 keycode = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            keycode = static_cast<QKeyEvent*>(event)->nativeScanCode();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -84,6 +118,16 @@ class TestListBoxEvents : public QObject {
         QApplication::sendEvent(QApplication::focusWidget(), &event);
     }
 
+    bool heldAtX_ = false; // Down is held at the X server, its autorepeat off
+
+    void letGoAtX() {
+        if (heldAtX_) {
+            heldAtX_ = false;
+            XKey("keyup", "Down");
+            SetAutoRepeat(true);
+        }
+    }
+
     // A user's pause between two keys, as long as a loaded machine may take between two
     // repeats of a held key: the event loop runs and time passes. Time alone tells nothing.
     static void pause() {
@@ -104,6 +148,9 @@ private slots:
         list_->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&window_));
     }
+
+    // A key held at the X server is let go however its case ended.
+    void cleanup() { letGoAtX(); }
 
     // The focus leaves the list and comes back: nothing of a key held in the case before is
     // left.
@@ -293,6 +340,37 @@ private slots:
         QVERIFY(moves.size() > 1);
         keyUp("2");
         QCOMPARE(toldRows(QAccessible::Focus), moves);
+    }
+
+    // A repeat's release that Qt does not mark as a repeat (its X11 plugin did not find the
+    // repeat's press queued behind it yet) is a repeat's all the same while the X server holds
+    // the key down: nothing is told until the key's own release. The key is held at the X
+    // server; the repeats, as Qt sends them then, are played here.
+    void repeatTakenForTheKeysReleaseWhileXHoldsTheKey() {
+        press("Down");
+        pause();
+        SetAutoRepeat(false);
+        KeyCodeSeen seen;
+        list_->installEventFilter(&seen);
+        ToldEvents().clear();
+        heldAtX_ = true;
+        XKey("keydown", "Down");
+        QTRY_VERIFY(seen.keycode != 0);
+        const int first = list_->selectedIndex();
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent event(type, Qt::Key_Down, Qt::NoModifier, seen.keycode, 0, 0);
+                QApplication::sendEvent(list_, &event);
+            }
+        }
+        const int last = list_->selectedIndex();
+        QCOMPARE(last, first + 3);
+        QCOMPARE(toldRows(QAccessible::Focus), std::vector<int>{first});
+        letGoAtX();
+        list_->removeEventFilter(&seen);
+        QTRY_COMPARE(toldRows(QAccessible::Focus), (std::vector<int>{first, last}));
+        QCOMPARE(toldRows(QAccessible::SelectionAdd), (std::vector<int>{first, last}));
     }
 
     // Another key pressed while a navigation key is held is pressed on purpose: what the held
