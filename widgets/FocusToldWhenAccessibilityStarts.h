@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QAccessible>
+
+// Tells screen readers what has the keyboard focus when Qt's accessibility comes on after the
+// program's window has taken the keyboard. On Linux Qt's bridge to the accessibility bus comes
+// on only when the bus launcher's answer to where that bus is has arrived (DBusConnection,
+// an asynchronous GetAddress), which a busy machine can make later than the window's
+// activation; Qt then tells nothing of the focus it already has, and a screen reader says
+// nothing of the program until a key moves the focus.
+class FocusToldWhenAccessibilityStarts : public QAccessible::ActivationObserver {
+public:
+    FocusToldWhenAccessibilityStarts();
+    ~FocusToldWhenAccessibilityStarts() override;
+    FocusToldWhenAccessibilityStarts(const FocusToldWhenAccessibilityStarts&) = delete;
+    FocusToldWhenAccessibilityStarts& operator=(const FocusToldWhenAccessibilityStarts&) = delete;
+
+    void accessibilityActiveChanged(bool active) override;
+};
