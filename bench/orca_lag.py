@@ -180,7 +180,7 @@ def one_run(kind, program, move, phrases, work, events_path=None):
             run.intervals = [later - earlier for earlier, later in
                              zip(hold.pressed[1:], hold.pressed[2:])]
             first_key, last_key = held_keys.monotonic(hold.pressed[0]), \
-                held_keys.monotonic(hold.released)
+                held_keys.clock_checked(hold)
         else:
             subprocess.run(["xdotool", "key", "--delay", str(SEPARATE_MS), *move.keys],
                            check=True)

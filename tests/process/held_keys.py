@@ -12,11 +12,13 @@ from Xlib import X, XK, display
 
 class Hold:
     """What a window had of a held key: the times of its press and of each repeat's press and
-    the time of its real release, in the X server's milliseconds."""
+    the time of its real release, in the X server's milliseconds; and by time.monotonic(), the
+    moments this process let the key go and read its release."""
 
     def __init__(self):
         self.pressed = []
         self.released = None
+        self.let_go = self.read = None
 
     @property
     def presses(self):
@@ -48,11 +50,12 @@ def hold_for_repeats(window, key, repeats, seconds):
                     pressed = next_key_event(connection, code, seconds, queued_only=True)
                     if pressed is None or pressed.type != X.KeyPress or \
                             pressed.time != event.time:
-                        hold.released = event.time
+                        hold.released, hold.read = event.time, time.monotonic()
                         return hold
                     event = pressed
                 hold.pressed.append(event.time)
                 if hold.presses > repeats and not let_go:
+                    hold.let_go = time.monotonic()
                     subprocess.run(["xdotool", "keyup", key], check=True)
                     let_go = True
         finally:
@@ -78,8 +81,18 @@ def next_key_event(connection, code, seconds, queued_only=False):
 
 
 def monotonic(server_time):
-    """An X server time as time.monotonic() gives it: the server's milliseconds are Linux's
-    monotonic clock (GetTimeInMillis in its os/utils.c), cut to 32 bits; the time must be
-    of the last 49 days."""
+    """An X server time as time.monotonic() gives it, where the server counts its milliseconds
+    on the same clock, as Xvfb does on Linux (see `clock_checked`); cut to 32 bits, the time
+    must be of the last 49 days."""
     now = round(time.monotonic() * 1000)
     return (now - ((now - server_time) & 0xFFFFFFFF)) / 1000
+
+
+def clock_checked(hold):
+    """The moment of the hold's release by time.monotonic(), once its server time is found
+    between the moment the key was let go and the moment its release was read (the server's
+    times are whole milliseconds)."""
+    released = monotonic(hold.released)
+    if hold.let_go is None or not hold.let_go - 0.002 <= released <= hold.read + 0.002:
+        raise SystemExit("the X server's times are not of time.monotonic()'s clock")
+    return released
