@@ -150,6 +150,9 @@ class Run:
     def __init__(self):
         self.lag, self.item, self.presses, self.intervals, self.events = None, None, 0, [], None
         self.early = False  # said only before the release, the selection not at an end
+        # What Orca said between the first phrase, the move of the key's press, and its last
+        # saying of the item: the items the selection passed that it was told of.
+        self.between = 0
 
 
 def one_run(kind, program, move, phrases, work, events_path=None):
@@ -210,6 +213,8 @@ def one_run(kind, program, move, phrases, work, events_path=None):
         if spoken and (spoken[-1] >= last_key or at_end or not move.key):
             run.lag = max(spoken[-1] - last_key, 0.0)
         run.early = bool(spoken) and run.lag is None
+        if spoken:
+            run.between = max(sum(moment < spoken[-1] for moment, _ in said) - 1, 0)
         if events_path:
             run.events = events_in(events_path, application, first_key, last_key + 3.0)
         return run
@@ -222,6 +227,8 @@ def one_run(kind, program, move, phrases, work, events_path=None):
 def median_text(runs):
     lags = [run.lag for run in runs]
     shown = ", ".join(lag_text(run) for run in runs)
+    if any(run.between for run in runs):
+        shown += "; items between: " + ", ".join(str(run.between) for run in runs)
     if all(lag is None for lag in lags):
         return f"never ({shown})"
     return f"{statistics.median(math.inf if lag is None else lag for lag in lags):.2f} s ({shown})"
@@ -278,9 +285,10 @@ def main():
                 run = one_run(name, program, move, phrases, work)
                 figures[(name, rate, move.what)].append(run)
                 shown = lag_text(run, " s")
-                pace = f"rate {rate}/s" if move.key else f"{SEPARATE_MS} ms apart"
-                print(f"{name:9} {move.what}, {pace}, run {run_number + 1}: {run.presses} "
-                      f"presses, stopped on {run.item}, said {shown} after the key stopped",
+                pace = f", rate {rate}/s" if move.key else ""
+                print(f"{name:9} {move.what}{pace}, run {run_number + 1}: {run.presses} "
+                      f"presses, stopped on {run.item}, said {shown} after the key stopped, "
+                      f"{run.between} phrases between",
                       flush=True)
 
         for rate in rates:
