@@ -288,7 +288,7 @@ def main():
                 pace = f", rate {rate}/s" if move.key else ""
                 print(f"{name:9} {move.what}{pace}, run {run_number + 1}: {run.presses} "
                       f"presses, stopped on {run.item}, said {shown} after the key stopped, "
-                      f"{run.between} phrases between",
+                      f"{run.between} items said between",
                       flush=True)
 
         for rate in rates:
