@@ -26,13 +26,12 @@ process namespace of its own):
 import json
 import os
 import re
-import select
 import signal
 import subprocess
 
 import pytest
-from Xlib import X, XK, display
 
+import held_keys
 import orca_speech
 from program_windows import NeverCame
 
@@ -400,59 +399,6 @@ def start_program(session):
     subprocess.run(["xdotool", "windowfocus", "--sync", str(session.window)], check=True)
 
 
-def hold_for_repeats(window, key, repeats):
-    """Holds the key down until the window has had `repeats` of X's repeats of it, lets it
-    go, and returns how many presses of it the window had in all, the repeats that came before
-    the release too; None when they stop coming. The events are read on a connection of this
-    process's own, as the X server delivers them to every client that asks for a window's
-    keys; X repeats a key as a release and a press of the same time."""
-    connection = display.Display()
-    try:
-        connection.create_resource_object("window", window).change_attributes(
-            event_mask=X.KeyPressMask | X.KeyReleaseMask)
-        connection.sync()
-        code = connection.keysym_to_keycode(XK.string_to_keysym(key))
-        subprocess.run(["xdotool", "keydown", key], check=True)
-        presses, let_go = 0, False
-        try:
-            while True:
-                event = next_key_event(connection, code)
-                if event is None:
-                    return None
-                if event.type == X.KeyRelease:
-                    # A round trip: a repeat's press, written with its release, is queued
-                    # before the answer; the key's real release has none.
-                    connection.get_input_focus()
-                    pressed = next_key_event(connection, code, queued_only=True)
-                    if pressed is None or pressed.type != X.KeyPress or \
-                            pressed.time != event.time:
-                        return presses
-                presses += 1
-                if presses > repeats and not let_go:
-                    subprocess.run(["xdotool", "keyup", key], check=True)
-                    let_go = True
-        finally:
-            if not let_go:
-                subprocess.run(["xdotool", "keyup", key], check=True)
-    finally:
-        connection.close()
-
-
-def next_key_event(connection, code, queued_only=False):
-    """The next press or release of the key the connection has had, waiting for it (STEP_SECONDS
-    at most) unless `queued_only`; None when none comes."""
-    while True:
-        if not connection.pending_events():
-            if queued_only:
-                return None
-            ready, _, _ = select.select([connection.fileno()], [], [], STEP_SECONDS)
-            if not ready:
-                return None
-        event = connection.next_event()
-        if event.type in (X.KeyPress, X.KeyRelease) and event.detail == code:
-            return event
-
-
 def spoken(phrases, mark):
     # Less key echo, which Orca says with a space after the key's name.
     return [text for text in phrases.texts_since(mark) if not text.endswith(" ")]
@@ -484,9 +430,10 @@ def play(phrases, events, session):
             if not reached:
                 return False
         elif kind == "repeats":
-            session.presses = hold_for_repeats(session.window, *what)
-            if session.presses is None:
+            hold = held_keys.hold_for_repeats(session.window, *what, STEP_SECONDS)
+            if hold is None:
                 return False
+            session.presses = hold.presses
         elif not phrases.wait(lambda: heard_in_order(spoken(phrases, mark), [what]),
                               STEP_SECONDS):
             return False

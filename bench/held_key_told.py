@@ -5,7 +5,7 @@ item at the end and Home's 1, and nothing else. Each NAME=PROGRAM is one column,
 No screen reader: an AT-SPI listener takes the list items' focus events.
 
 Run in a private session with the accessibility bus, as bench/run.sh does:
-    tests/harness/with-session --x11 --atspi -- /usr/bin/python3 bench/held_keys.py \\
+    tests/harness/with-session --x11 --atspi -- /usr/bin/python3 bench/held_key_told.py \\
         [--rate 33] [--holds 60] NAME=PROGRAM...
 Needs Debian's x11-xserver-utils (xset) and xdotool.
 """
