@@ -1,5 +1,6 @@
 #include "BlockedWindowClicks.h"
 #include "FocusChangeActivation.h"
+#include "FocusToldWhenAccessibilityStarts.h"
 #include "WendrakeForm.h"
 #include "WindowSet.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const BlockedWindowClicks blockedWindowClicks;
+    const FocusToldWhenAccessibilityStarts focusTold;
     StopActivationOnFocusChange();
     const WindowSet windows;
     WendrakeForm->show();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints its figures.
 #   bench/run.sh [BUILD_DIR]     (after ./dev.sh test or ./dev.sh run)
-# Needs Debian's xvfb, weston, qt6-wayland, pulseaudio, pulseaudio-utils, valgrind and orca.
+# Needs Debian's xvfb, weston, qt6-wayland, pulseaudio, pulseaudio-utils, valgrind and orca,
+# and x11-xserver-utils (xset, for the held keys), which ./dev.sh test does not install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -51,6 +52,9 @@ QT_QPA_PLATFORM=offscreen "$build/bench/bench_answer" -callgrind 2>&1 | grep -A1
 echo "== Memory over many commands"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_memory"
 
-echo "== Screen reader: Orca's lag behind 29 Downs, accessibility events per key"
+echo "== A held key: holds of Down through the date list told as more than their press and end"
+$session --x11 --atspi -- /usr/bin/python3 bench/held_key_told.py wendrake="$build/app/wendrake"
+
+echo "== Screen reader: Orca's lag behind a held key, accessibility events per repeat"
 $session --x11 --atspi -- /usr/bin/python3 bench/orca_lag.py --other-moves yes \
     wendrake="$build/app/wendrake" plain="$build/bench/bench_orca_plain"

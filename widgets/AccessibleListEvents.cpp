@@ -1,14 +1,12 @@
 #include "AccessibleListEvents.h"
 
+#include "KeyboardState.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <chrono>
+#include <QKeyEvent>
 
 namespace {
-
-// Longer than a held key's repeat (30-40 ms, 60 ms when slow), shorter than the pause
-// between presses of a key.
-constexpr std::chrono::milliseconds kHeldKeyPace{100};
 
 int SelectedRow(const QAbstractItemView& view) {
     const QModelIndexList rows = view.selectionModel()->selectedRows();
@@ -18,36 +16,63 @@ int SelectedRow(const QAbstractItemView& view) {
 } // namespace
 
 AccessibleListEvents::AccessibleListEvents(QAbstractItemView* view)
-    : view_(view) {
-    quiet_.setSingleShot(true);
-    quiet_.setInterval(kHeldKeyPace);
-    QObject::connect(&quiet_, &QTimer::timeout, view, [this] {
-        if (pending_) {
-            tell();
-        }
-    });
-}
+    : view_(view) {}
 
 void AccessibleListEvents::changed() {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (quiet_.isActive()) {
+    if (holding_) {
         pending_ = true;
     } else {
         tell();
     }
 }
 
-// The first key after a pause is told at once; the keys that follow it closely wait for the
-// last of them. Typing ahead is told key by key, as each letter is typed on purpose.
-void AccessibleListEvents::navigationKeyMoved() { quiet_.start(); }
+// X's autorepeat reaches Qt as a release and a press with the same time, which Qt's X11
+// plugin marks as repeats (QXcbKeyboard::handleKeyEvent) when it has both at hand; Qt's
+// Wayland plugin marks its own repeats alike. A repeat of a key not pressed here since the
+// focus came counts as its press: its first move here is told at once.
+void AccessibleListEvents::keyPressed(const QKeyEvent& event, bool navigation) {
+    const bool repeat =
+        navigation && event.key() == lastKey_ && (event.isAutoRepeat() || releasedWhileDown_);
+    releasedWhileDown_ = false;
+    if (!repeat) {
+        tellHeldBack();
+    }
+    holding_ = repeat;
+    lastKey_ = navigation ? event.key() : 0;
+}
+
+void AccessibleListEvents::navigationKeyMovedNothing() { tellHeldBack(); }
+
+// Only the held key's own release ends its repeats: a modifier let go meanwhile does not, nor
+// a repeat's release that Qt took for the key's own (KeyboardState).
+void AccessibleListEvents::keyReleased(const QKeyEvent& event) {
+    if (event.isAutoRepeat() || event.key() != lastKey_) {
+        return;
+    }
+    if (KeyboardState::stillDown(event)) {
+        releasedWhileDown_ = true;
+        return;
+    }
+    holding_ = false;
+    lastKey_ = 0;
+    tellHeldBack();
+}
 
 void AccessibleListEvents::focusChanged() {
+    holding_ = false;
+    releasedWhileDown_ = false;
+    lastKey_ = 0;
+    tellHeldBack();
+    toldFocused_ = -1;
+}
+
+void AccessibleListEvents::tellHeldBack() {
     if (pending_) {
         tell();
     }
-    toldFocused_ = -1;
 }
 
 // One column and no headers: an item's child number is its row. Qt tells the new

@@ -50,16 +50,23 @@ void ListBox::setSelectedIndex(int index) {
 // from its caret: after the selection has been cleared there is none, and it would pick
 // the first item whatever the key.
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<int> row = rowNamedBy(*event)) {
+    const std::optional<int> row = rowNamedBy(*event);
+    told_.keyPressed(*event, row.has_value());
+    if (row) {
         const int from = selectedIndex();
         setSelectedIndex(*row);
-        if (selectedIndex() != from) {
-            told_.navigationKeyMoved();
+        if (selectedIndex() == from) {
+            told_.navigationKeyMovedNothing();
         }
         event->accept();
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void ListBox::keyReleaseEvent(QKeyEvent* event) {
+    told_.keyReleased(*event);
+    QListWidget::keyReleaseEvent(event);
 }
 
 // The row a navigation key moves the selection to. With nothing selected, the first Up

@@ -2,10 +2,15 @@
 it: Orca comes up in the session this runs in (an X server and the accessibility bus), as a
 user runs it, then the program; xdotool plays each step of the table below and the step
 passes when Orca says each of its phrases, in order, before the step's time is up, and none
-of its phrases of a few words twice: a reader hears each thing once. Some steps send their
-keys at a held key's pace, without waiting for any phrase between them; Orca must then keep
-up: once the last key is sent, it says at most one other phrase before the step's last one,
-and nothing after it. The known faults of a release of Orca, written down below with their
+of its phrases of a few words twice: a reader hears each thing once. Some steps hold a key
+down, as a user holds it, and X repeats it (its own autorepeat, at the server's delay and
+rate) until the list's selection stops at an end; the key is let go once Orca has said the
+item there, however many repeats that took. Orca must then keep up: in the whole step it says
+at most one other phrase, the item the key's press moved to, before the step's last one, and
+nothing after it. One step lets its key go after a few repeats, before the end; the item the
+selection stopped on is the one its presses took it to, counted from the X server's key
+events to the program's window (each repeat a release and a press of the same time), read
+beside the program on a connection of the test's own. The known faults of a release of Orca, written down below with their
 causes, each allow one exact deviation from this in the steps it touches; each must show in
 the run, so that a mended Orca is noticed.
 
@@ -23,10 +28,10 @@ import os
 import re
 import signal
 import subprocess
-import time
 
 import pytest
 
+import held_keys
 import orca_speech
 from program_windows import NeverCame
 
@@ -205,11 +210,11 @@ if ORCA not in KNOWN_FAULTS:
 FAULTS = KNOWN_FAULTS[ORCA]
 
 
-HELD_KEY_MS = 35  # a held key repeats every 30-40 ms
-# A held-key step is judged by what Orca says once the last key has been sent: keeping up, it
-# is at most still saying the move told at once before the last one (the program tells a held
-# key's moves as one, once they stop); behind the keys, it would still be saying the items the
-# selection has left. Judged by what is said, not by how soon: a busy machine slows both.
+# A held-key step is judged by all that Orca says in it: keeping up, it says the move the key's
+# press made, told at once, and the item the selection stopped on (the program holds back the
+# moves of the key's repeats and tells where they stopped); behind the keys, it would be saying
+# the items the selection has left. Judged by what is said, not by how soon: a busy machine
+# slows both, and the number of repeats with them.
 KEEPS_UP = True
 
 
@@ -230,9 +235,33 @@ def heard(phrase):
     return ("heard", phrase)
 
 
-def held(key, times, pace_ms=HELD_KEY_MS):
-    """The key pressed `times` times, `pace_ms` apart, as a held key repeats."""
-    return ("held", (key, times, pace_ms))
+def held(key, until):
+    """The key held down, X repeating it, until Orca says `until`, the item at the end of the
+    list the key moves to (told at the first repeat that moves nothing, or at the press when
+    it goes there at once); then let go."""
+    return ("held", (key, until))
+
+
+def held_for_repeats(key, repeats):
+    """The key held down until the program's window has had `repeats` of X's repeats of it,
+    then let go: the selection stops wherever the repeats that came took it, which the X
+    server's events to the window tell (STOPPED)."""
+    return ("repeats", (key, repeats))
+
+
+MONTH_NAMES = ("January", "February", "March", "April", "May", "June", "July", "August",
+               "September", "October", "November", "December")
+
+
+def stopped_in_the_month_list(session):
+    """The month the selection stopped on, moved from January by each press of the held key
+    that reached the program's window (its press and its repeats)."""
+    return [MONTH_NAMES[min(session.presses, len(MONTH_NAMES) - 1)]]
+
+
+def pressed_quickly(key):
+    """The key pressed as one presses a key straight after typing quickly."""
+    return ("quick key", key)
 
 
 def typed_quickly(text):
@@ -285,28 +314,33 @@ STEPS = [
     ("Help, About Wendrake", [keys("alt+e"), keys("a")],
      ["About Wendrake dialog", "Wendrake Version 1.0", button("OK")]),
     ("Enter closes the about box", [keys("Return")], [YEAR_BOX]),
-    # At a held key's pace. The date list holds 31, the month list April.
+    # Keys held. The date list holds 31, the month list April.
     ("back to the date list, Home", [keys("shift+Tab"), keys("Home")], ["Select a Date", "1"]),
-    ("Down held 29 times", [held("Down", 29)], ["30"], (), KEEPS_UP),
-    ("Up held 29 times", [held("Up", 29)], ["1"], (), KEEPS_UP),
-    ("PageDown held 10 times", [held("Next", 10)], ["31"], (), KEEPS_UP),
-    ("Home held 10 times", [held("Home", 10)], ["1"], (), KEEPS_UP),
-    ("End held 10 times", [held("End", 10)], ["31"], (), KEEPS_UP),
+    ("Down held to the end", [held("Down", "31")], ["31"], (), KEEPS_UP),
+    ("Up held to the start", [held("Up", "1")], ["1"], (), KEEPS_UP),
+    ("PageDown held to the end", [held("Next", "31")], ["31"], (), KEEPS_UP),
+    ("Home held", [held("Home", "1")], ["1"], (), KEEPS_UP),
+    ("End held", [held("End", "31")], ["31"], (), KEEPS_UP),
     ("type-ahead: 25 typed quickly", [typed_quickly("25")], ["25"]),
     ("back to the month list, Home", [keys("shift+Tab"), keys("Home")],
      ["Select a Month", "January"]),
-    ("Down held 11 times", [held("Down", 11)], ["December"], (), KEEPS_UP),
-    ("Up held 11 times", [held("Up", 11)], ["January"], (), KEEPS_UP),
-    ("End held 5 times", [held("End", 5)], ["December"], (), KEEPS_UP),
-    ("PageUp held 5 times", [held("Prior", 5)], ["January"], (), KEEPS_UP),
+    ("Down held to the end", [held("Down", "December")], ["December"], (), KEEPS_UP),
+    ("Up held to the start", [held("Up", "January")], ["January"], (), KEEPS_UP),
+    ("End held", [held("End", "December")], ["December"], (), KEEPS_UP),
+    ("PageUp held to the start", [held("Prior", "January")], ["January"], (), KEEPS_UP),
+    ("Down held for three repeats, let go before the end", [held_for_repeats("Down", 3)],
+     stopped_in_the_month_list, (), KEEPS_UP),
+    ("Home", [keys("Home")], ["January"]),
     ("type-ahead: jul typed quickly", [typed_quickly("jul")], ["July"]),
     # 25 July 2000, typed quickly.
     ("year 2000 typed quickly, Enter", [keys("Tab", "Tab", "ctrl+a"), typed_quickly("2000"),
-                                        held("Return", 1)], [TUESDAY]),
-    ("year 1800 typed quickly, Enter", [keys("ctrl+a"), typed_quickly("1800"), held("Return", 1)],
+                                        pressed_quickly("Return")], [TUESDAY]),
+    ("year 1800 typed quickly, Enter",
+     [keys("ctrl+a"), typed_quickly("1800"), pressed_quickly("Return")],
      [alert("Year Out of Range"), OUT_OF_RANGE]),
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
-    ("year abc typed quickly, Enter", [keys("ctrl+a"), typed_quickly("abc"), held("Return", 1)],
+    ("year abc typed quickly, Enter",
+     [keys("ctrl+a"), typed_quickly("abc"), pressed_quickly("Return")],
      [alert("Save keystrokss"), NOT_A_NUMBER]),
     ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
 ]
@@ -342,6 +376,8 @@ class Session:
         self.phrases = None
         self.shown = set()  # the known faults that a step showed
         self.played = 0  # how many steps have begun
+        self.window = None  # the program's main window
+        self.presses = 0  # the presses of the key last held for repeats that reached it
 
 
 def start_program(session):
@@ -359,7 +395,8 @@ def start_program(session):
     except subprocess.TimeoutExpired as waited:
         raise NeverCame("the program's main window did not appear") from waited
     # No window manager: the test gives the main window the keyboard.
-    subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], check=True)
+    session.window = int(found.stdout.split()[0])
+    subprocess.run(["xdotool", "windowfocus", "--sync", str(session.window)], check=True)
 
 
 def spoken(phrases, mark):
@@ -368,10 +405,9 @@ def spoken(phrases, mark):
 
 
 def play(phrases, events, session):
-    """Plays the input events; returns when the last key was sent, None when Orca misses a
-    phrase it should say between them."""
+    """Plays the input events; returns whether Orca said each phrase it should say between
+    them."""
     mark = phrases.mark()
-    last_key = time.monotonic()
     for kind, what in events:
         if kind == "start":
             start_program(session)
@@ -381,32 +417,35 @@ def play(phrases, events, session):
             subprocess.run(["xdotool", "type", "--delay", "100", what], check=True)
         elif kind == "quickly":
             subprocess.run(["xdotool", "type", what], check=True)
+        elif kind == "quick key":
+            subprocess.run(["xdotool", "key", "--delay", "35", what], check=True)
         elif kind == "held":
-            key, times, pace_ms = what
-            subprocess.run(["xdotool", "key", "--delay", str(pace_ms), *[key] * times],
-                           check=True)
+            key, until = what
+            subprocess.run(["xdotool", "keydown", key], check=True)
+            try:
+                reached = phrases.wait(
+                    lambda: heard_in_order(spoken(phrases, mark), [until]), STEP_SECONDS)
+            finally:
+                subprocess.run(["xdotool", "keyup", key], check=True)
+            if not reached:
+                return False
+        elif kind == "repeats":
+            hold = held_keys.hold_for_repeats(session.window, *what, STEP_SECONDS)
+            if hold is None:
+                return False
+            session.presses = hold.presses
         elif not phrases.wait(lambda: heard_in_order(spoken(phrases, mark), [what]),
                               STEP_SECONDS):
-            return None
+            return False
         else:
             mark = phrases.mark()
-        # xdotool waits its delay after every key, the last one too (12 ms its own).
-        delay_ms = what[2] if kind == "held" else {"key": 100, "type": 100, "quickly": 12}.get(
-            kind, 0)
-        last_key = time.monotonic() - delay_ms / 1000
-    return last_key
+    return True
 
 
 def repeated(phrase):
     """Whether the phrase, said twice in one step, says the same thing twice: a name or text of
     a few words, not a date or a key whose second saying is a second event."""
     return len(phrase.split()) >= 3
-
-
-def said_after(phrases, mark, since):
-    """What Orca said, less key echo, from the moment `since` on."""
-    return [text for moment, text in phrases.since(mark)
-            if moment >= since and not text.endswith(" ")]
 
 
 def allowed_deviations(wanted):
@@ -454,7 +493,9 @@ def run_step(session, events, wanted, unwanted=(), keeps_up=False):
     """Plays a step; returns whether it passed and what to tell of it."""
     phrases = session.phrases
     mark = phrases.mark()
-    sent = play(phrases, events, session)
+    played = play(phrases, events, session)
+    if callable(wanted):
+        wanted = wanted(session) if played else ["(the key's presses did not come)"]
     deviations = list(allowed_deviations(wanted))
     twice = {phrase: pattern or doubling(phrase)
              for _, kind, (phrase, pattern) in
@@ -468,7 +509,7 @@ def run_step(session, events, wanted, unwanted=(), keeps_up=False):
     missable = [allowed for _, kind, allowed in deviations if kind in ("only frame", "missing")]
     missable += [allowed[0] for _, kind, allowed in deviations if kind == "missing beside"]
     heard_enough = [phrase for phrase in wanted if phrase not in missable]
-    enough = sent is not None and phrases.wait(
+    enough = played and phrases.wait(
         lambda: heard_in_order(spoken(phrases, mark), heard_enough, doubled), STEP_SECONDS)
     passed = enough and (heard_enough == wanted or phrases.wait(
         lambda: heard_in_order(spoken(phrases, mark), wanted, doubled), STEP_SECONDS))
@@ -499,14 +540,13 @@ def run_step(session, events, wanted, unwanted=(), keeps_up=False):
     said_unwanted = [phrase for phrase in unwanted if heard_in_order(said, [phrase])]
     behind = []
     if passed and keeps_up:
-        after = said_after(phrases, mark, sent)
         parts = {allowed for _, kind, allowed in deviations if kind == "part"}
         known.extend(name for name, kind, allowed in deviations
                      if kind == "part" and allowed in said)
-        after_sayings = sayings(after, parts)
+        step_sayings = sayings(said, parts)
         # Keeping up: at most the move told at once before the last one, and nothing after it.
-        if not heard_in_order(after_sayings[-1:], wanted[-1:]) or len(after_sayings) > 2:
-            behind = after
+        if not heard_in_order(step_sayings[-1:], wanted[-1:]) or len(step_sayings) > 2:
+            behind = said
     passed = passed and not said_unwanted and not said_twice and not behind
     told = ["heard: " + " | ".join(said)]
     if not passed:
@@ -516,7 +556,8 @@ def run_step(session, events, wanted, unwanted=(), keeps_up=False):
     if said_twice:
         told.append("twice: " + " | ".join(said_twice))
     if behind:
-        told.append("behind the keys, said after the last one: " + " | ".join(behind))
+        told.append("behind the held key, said more than its press's move and where it "
+                    "stopped: " + " | ".join(behind))
     for name in dict.fromkeys(known):
         told.append(f"Orca {ORCA}'s known fault: {name}")
         session.shown.add(name)

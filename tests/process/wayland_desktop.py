@@ -160,11 +160,15 @@ class Program:
               "window:create", "object:children-changed"]
     QUIET_LIMIT = 60  # seconds without an event: the program has stopped answering
 
-    def __init__(self, command, env):
+    def __init__(self, command, env, started=None):
+        """`started`, if given, is called with the process once it runs, before the program
+        is looked for on the accessibility bus."""
         self.focused = None
         self.events = 0
         pyatspi.Registry.registerEventListener(self.on_event, *self.EVENTS)
         self.process = subprocess.Popen(command, env=env)
+        if started:
+            started(self.process)
         self.app = None
         self.app = self.wait_for(self.find_application, "the program on the accessibility bus")
 

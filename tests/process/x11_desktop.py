@@ -29,11 +29,11 @@ class X11Program(Program):
     is active with the focus on the month list. A wait that never comes raises NeverCame:
     the checks after it could not go by the state it leaves (conftest.py)."""
 
-    def __init__(self, command, env=None):
+    def __init__(self, command, env=None, started=None):
         env = dict(env or os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("WAYLAND_DISPLAY", None)
         self.x = Session()
-        super().__init__(command, env)
+        super().__init__(command, env, started)
         self.wait_for_focus(MAIN_TITLE, LIST, MONTH_LIST)
         self.main = self.keyboard_window()
 
