@@ -10,8 +10,7 @@
 
 // The X server makes a repeat's release and press at once, so by the time the release has
 // reached the program the key is down again in the server's own state; after the key's real
-// release it is up, unless it has been pressed again meanwhile, which then reaches the
-// program as a press that is not a repeat.
+// release it is up, unless it has been pressed again meanwhile.
 bool KeyboardState::stillDown(const QKeyEvent& release) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const quint32 keycode = release.nativeScanCode();

@@ -47,7 +47,8 @@ void AccessibleListEvents::keyPressed(const QKeyEvent& event, bool navigation) {
 void AccessibleListEvents::navigationKeyMovedNothing() { tellHeldBack(); }
 
 // Only the held key's own release ends its repeats: a modifier let go meanwhile does not, nor
-// a repeat's release that Qt took for the key's own (KeyboardState).
+// a repeat's release that Qt took for the key's own (KeyboardState). A key let go and pressed
+// again before the X server is asked counts as still held: its moves are told at its release.
 void AccessibleListEvents::keyReleased(const QKeyEvent& event) {
     if (event.isAutoRepeat() || event.key() != lastKey_) {
         return;
