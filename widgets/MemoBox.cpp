@@ -3,6 +3,7 @@
 #include "FirstShow.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <utility>
 
 namespace {
@@ -65,3 +66,11 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
     }
     QPlainTextEdit::keyPressEvent(event);
 }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+void MemoBox::insertFromMimeData(const QMimeData* source) {
+    if (!source->formats().isEmpty()) {
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+}
+#endif

@@ -25,6 +25,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.4's QWidgetTextControl::insertFromMimeData reads the first of the offered formats
+    // without asking whether there is one, and so crashes on a paste or drop that offers
+    // none: the clipboard of an X session before anything was copied, or after the program
+    // that copied has ended. Qt 6.8 asks first.
+    void insertFromMimeData(const QMimeData* source) override;
+#endif
 
 private:
     void takeTextAndFont();

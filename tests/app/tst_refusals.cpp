@@ -13,6 +13,8 @@
 #include "YearWendrake.h"
 #include "mdyWendrake.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QScreen>
 #include <QtTest>
 
@@ -521,6 +523,53 @@ private slots:
         QPushButton* ok = OkOf(dialog);
         const QRect drawn(ok->mapTo(dialog, QPoint(0, 0)), ok->size());
         QVERIFY(DarkFrameThickness(dialog->grab().toImage(), drawn) >= 2);
+        dialog->close();
+    }
+
+    // Ctrl+V and Shift+Insert in each framed dialog's text box, whatever the clipboard holds:
+    // nothing yet (a session where nothing was copied, or whose copier has ended, offers no
+    // format at all), only a picture, or text. Only text goes in, and only where the box may
+    // be edited.
+    void pasteTakesOnlyText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<QKeySequence>("keys");
+        for (const QString& name : kFramed) {
+            for (const QString holds : {"nothing", "a picture", "text"}) {
+                for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_V),
+                                                 QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
+                    QTest::addRow("%s, %s, %s", qPrintable(name), qPrintable(holds),
+                                  qPrintable(keys.toString()))
+                        << name << holds << keys;
+                }
+            }
+        }
+    }
+    void pasteTakesOnlyText() {
+        QFETCH(QString, name);
+        QFETCH(QString, holds);
+        QFETCH(QKeySequence, keys);
+        auto* offered = new QMimeData; // the clipboard's from here on
+        if (holds == "a picture") {
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            offered->setImageData(picture);
+        } else if (holds == "text") {
+            offered->setText("Pasted");
+        }
+        QGuiApplication::clipboard()->setMimeData(offered);
+        QDialog* dialog = SecondaryWindow(name);
+        QVERIFY(ShowActive(dialog));
+        MemoBox* memo = MemoOf(dialog);
+        const QString before = memo->toPlainText();
+        QTest::keyClick(OkOf(dialog), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keySequence(memo, keys);
+        const bool takesText = holds == "text" && !memo->isReadOnly();
+        QCOMPARE(memo->toPlainText(), takesText ? "Pasted" + before : before);
+        memo->setPlainText(before);
+        QTest::keyClick(memo, Qt::Key_Tab);
         dialog->close();
     }
 
