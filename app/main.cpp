@@ -1,4 +1,5 @@
 #include "BlockedWindowClicks.h"
+#include "BlockedWindowFocus.h"
 #include "FocusChangeActivation.h"
 #include "FocusToldWhenAccessibilityStarts.h"
 #include "WendrakeForm.h"
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const BlockedWindowClicks blockedWindowClicks;
+    const BlockedWindowFocus blockedWindowFocus;
     const FocusToldWhenAccessibilityStarts focusTold;
     StopActivationOnFocusChange();
     const WindowSet windows;

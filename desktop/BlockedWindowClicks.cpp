@@ -1,8 +1,9 @@
 #include "BlockedWindowClicks.h"
 
+#include "BlockingModalWindow.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -46,23 +47,6 @@ quint8 XinputOpcode() {
     return opcode;
 }
 
-// Whether a modal window blocks the top-level window of this native window.
-bool IsBlocked(quintptr nativeWindow) {
-    const QWindow* modal = QGuiApplication::modalWindow();
-    if (!modal) {
-        return false;
-    }
-    for (QWindow* window : QGuiApplication::allWindows()) {
-        if (window->handle() && window->winId() == nativeWindow) {
-            while (window->parent()) {
-                window = window->parent();
-            }
-            return window != modal && !modal->isAncestorOf(window, QWindow::IncludeTransients);
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 BlockedWindowClicks::BlockedWindowClicks()
@@ -81,13 +65,13 @@ bool BlockedWindowClicks::isBlockedPress(const void* message) const {
     switch (event->response_type & 0x7f) {
     case XCB_BUTTON_PRESS: {
         const auto* press = static_cast<const xcb_button_press_event_t*>(message);
-        return !IsWheel(press->detail) && IsBlocked(press->event);
+        return !IsWheel(press->detail) && BlockingModalWindow(press->event) != nullptr;
     }
     case XCB_GE_GENERIC: {
         const auto* press = static_cast<const XiDeviceEventHead*>(message);
         return xinputOpcode_ != 0 && press->extension == xinputOpcode_ &&
                press->eventType == kXiButtonPress && !IsWheel(press->detail) &&
-               IsBlocked(press->event);
+               BlockingModalWindow(press->event) != nullptr;
     }
     default:
         return false;

@@ -1,7 +1,8 @@
 """Options of the pytest checks on the real program. A skipped check counts as failed; a check
 marked as failing for a known fault (strict: it fails the run once it passes) does not.
 Where the checks share one program, a wait that never came (NeverCame) leaves it in a state
-the checks after it cannot go by: they fail at once, naming it."""
+the checks after it cannot go by: they fail at once, naming it. A module whose cases each
+start a program of their own says so (CASES_STAND_ALONE), and its cases go on."""
 
 import os
 
@@ -23,6 +24,9 @@ def pytest_addoption(parser):
                      "KWin's fake input) and await_seat_keyboard")
     parser.addoption("--wm", choices=["openbox", "kwin_x11", "xfwm4", "metacity"],
                      help="the window manager the session runs")
+    parser.addoption("--focus", choices=["click", "follows-mouse"], default="click",
+                     help="how the session's window manager gives the focus "
+                     "(with-session --focus-follows-mouse)")
     parser.addoption("--seconds", type=float, help="how long the monkey plays")
     parser.addoption("--seed", type=int, default=os.environ.get("MONKEY_SEED", "20000229"),
                      help="the monkey's seed (MONKEY_SEED's by default), which a failure "
@@ -58,5 +62,6 @@ def pytest_runtest_makereport(item, call):
         report.outcome = "failed"
         report.longrepr = f"skipped, which counts as failed: {report.longrepr}"
     if call.excinfo is not None and call.excinfo.typename == "NeverCame" and \
+            not getattr(item.module, "CASES_STAND_ALONE", False) and \
             not getattr(item.session, "never_came", None):
         item.session.never_came = f"{item.name}: {call.excinfo.value}"

@@ -1,0 +1,63 @@
+#include "BlockedWindowFocus.h"
+
+#include "BlockingModalWindow.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+xcb_connection_t* Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Whether the X focus is still on this window: it may have moved on since the event that
+// told of it was made, and the move below would take it back.
+bool StillFocused(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool focused = reply && reply->focus == window;
+    std::free(reply);
+    return focused;
+}
+
+// A focus event carries no time of its own; the check just before stands in for one. Checked,
+// so that a modal window the server has just unmapped costs no error message.
+void MoveFocus(xcb_connection_t* connection, xcb_window_t from, xcb_window_t to) {
+    if (StillFocused(connection, from)) {
+        std::free(xcb_request_check(
+            connection,
+            xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, to, XCB_CURRENT_TIME)));
+    }
+}
+
+} // namespace
+
+BlockedWindowFocus::BlockedWindowFocus() {
+    if (Connection()) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+}
+
+bool BlockedWindowFocus::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (eventType != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_FOCUS_IN) {
+        return false;
+    }
+    // Those that Qt passes over too (QXcbWindow::handleFocusInEvent), and a grab's, which
+    // moves no focus.
+    const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
+    if (focusIn->detail == XCB_NOTIFY_DETAIL_POINTER || focusIn->mode == XCB_NOTIFY_MODE_GRAB) {
+        return false;
+    }
+    if (const QWindow* modal = BlockingModalWindow(focusIn->event); modal && modal->isExposed()) {
+        MoveFocus(Connection(), focusIn->event, static_cast<xcb_window_t>(modal->winId()));
+    }
+    return false; // Qt still reads the event
+}
