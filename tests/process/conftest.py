@@ -11,6 +11,7 @@ import pytest
 # The options each check's module needs.
 NEEDED = {"test_wayland_keyboard.py": ["--compositor", "--helpers"],
           "test_under_window_manager.py": ["--wm"],
+          "test_focus_from_outside.py": ["--wm"],
           "test_monkey.py": ["--wm", "--seconds"],
           "test_contrast.py": ["--brightness"]}
 
@@ -28,9 +29,11 @@ def pytest_addoption(parser):
                      help="how the session's window manager gives the focus "
                      "(with-session --focus-follows-mouse)")
     parser.addoption("--seconds", type=float, help="how long the monkey plays")
-    parser.addoption("--seed", type=int, default=os.environ.get("MONKEY_SEED", "20000229"),
-                     help="the monkey's seed (MONKEY_SEED's by default), which a failure "
-                     "prints to replay the run")
+    parser.addoption("--seed", type=int, default=os.environ.get("MONKEY_SEED"),
+                     help="the monkey's seed (MONKEY_SEED's by default, else a fresh one), "
+                     "which it prints to replay the run")
+    parser.addoption("--replay", action="append",
+                     help="a replay file of the monkey's to run in place of the kept ones")
     parser.addoption("--brightness", choices=["dark", "light"],
                      help="the menu bar's under the palette the session asks for")
     parser.addoption("--scheme", help="a qt6ct colour scheme the program is to run with")

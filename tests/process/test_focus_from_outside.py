@@ -5,7 +5,7 @@ still answers a date typed by keyboard and one chosen by mouse. Each case starts
 its own.
 
 Run under tests/harness/with-session --wm WM [--focus-follows-mouse] --atspi:
-    pytest test_focus_from_outside.py --program PROGRAM [--focus follows-mouse]"""
+    pytest test_focus_from_outside.py --program PROGRAM --wm WM [--focus follows-mouse]"""
 
 import subprocess
 
@@ -106,3 +106,4 @@ def test_the_focus_follows_the_pointer_as_the_session_says(request, program):
     finally:
         other.kill()
         other.wait()
+

@@ -102,11 +102,13 @@ class X11Program(Program):
         """Gives the main window the keyboard and takes the focus back to the month list."""
         press(self.main)
         focused = self.wait_for_main_focus()
-        if focused.name not in BACK_TO_MONTH_LIST:
+        # A list's current item may hold the focus for the toolkit: it is in that list.
+        control = focused.parent if focused.getRole() == pyatspi.ROLE_LIST_ITEM else focused
+        if control is None or control.name not in BACK_TO_MONTH_LIST:
             raise NeverCame(f"the focus is on the {focused.getRoleName()} {focused.name!r}, "
                             "not in the lists or the year box")
-        if BACK_TO_MONTH_LIST[focused.name]:
-            press(self.main, *["shift+Tab"] * BACK_TO_MONTH_LIST[focused.name])
+        if BACK_TO_MONTH_LIST[control.name]:
+            press(self.main, *["shift+Tab"] * BACK_TO_MONTH_LIST[control.name])
         self.wait_for_focus(MAIN_TITLE, LIST, MONTH_LIST)
 
     def type_date(self, month, day, year):
