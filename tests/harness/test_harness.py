@@ -46,6 +46,12 @@ def test_a_server_that_does_not_come_up_is_named_with_why(tmp_path):
     assert "no display for me" in ended.stderr
 
 
+def test_focus_follows_mouse_needs_a_window_manager():
+    ended = session("--focus-follows-mouse", "--", "true")
+    assert ended.returncode == 2
+    assert "--focus-follows-mouse needs --wm" in ended.stderr
+
+
 def test_the_session_is_its_own():
     ended = session("--x11", "--", "sh", "-c",
                     'test "$XDG_RUNTIME_DIR" = "$SESSION_DIR" && test -d "$SESSION_DIR" && '
