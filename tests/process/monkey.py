@@ -441,19 +441,6 @@ class Monkey:
         left, top, _, height = self.x.client_rect(self.main)
         xdotool("mousemove", left + 5, top + height // 3)
 
-    def click_item(self, list_name, item):
-        """Clicks the list's item, the wheel turned over the list until it is in view."""
-        app = self.app
-        for _ in range(app.find(MAIN_TITLE, LIST, list_name).childCount):
-            top = app.extents(MAIN_TITLE, LIST, list_name)
-            box = app.extents(MAIN_TITLE, pyatspi.ROLE_LIST_ITEM, item)
-            if top[1] <= box[1] and box[1] + box[3] <= top[1] + top[3]:
-                xdotool("mousemove", *centre(box), "click", 1)
-                return
-            xdotool("mousemove", *centre(top), "click", 4 if box[1] < top[1] else 5)
-            self.x.answered(self.main)
-        raise NeverCame(f"{item!r} never came into view in {list_name!r}")
-
     def probe(self):
         """Puts the desktop in order, then a date by keyboard and one by mouse; each answer is
         awaited through the accessibility tree, the first's colour on the screen."""
@@ -462,16 +449,16 @@ class Monkey:
         shown = self.app.answer()
         month, day, weekday = next(d for d in KEYBOARD_DATES if answer_sentence(d[2]) != shown)
         # A click into the month list, as a user's before typing, wherever the focus was.
-        xdotool("mousemove", *centre(self.app.extents(MAIN_TITLE, LIST, MONTH_LIST)), "click", 1)
+        self.app.click(MAIN_TITLE, LIST, MONTH_LIST)
         self.x.answered(self.main)
         type_date(self.main, month, day, "2000")
         self.app.wait_for_answer(answer_sentence(weekday))
         self.x.until(lambda _: self.x.answer_colour(self.main) == COLOURS[weekday], self.main,
                      awaiting=f"the main window {weekday}'s colour")
         month, day, weekday = MOUSE_DATE
-        self.click_item(MONTH_LIST, MONTHS[month - 1])
-        self.click_item(DATE_LIST, str(day))
-        xdotool("mousemove", *centre(self.app.extents(MAIN_TITLE, BUTTON, "OK")), "click", 1)
+        self.app.click_item(MONTH_LIST, MONTHS[month - 1])
+        self.app.click_item(DATE_LIST, str(day))
+        self.app.click(MAIN_TITLE, BUTTON, "OK")
         self.app.wait_for_answer(answer_sentence(weekday))
 
     # What a failure tells.
@@ -540,7 +527,3 @@ class Monkey:
         action a line."""
         return '{"actions": [\n  ' + ",\n  ".join(map(json.dumps, self.history)) + "\n]}"
 
-
-def centre(rect):
-    left, top, width, height = rect
-    return left + width // 2, top + height // 2

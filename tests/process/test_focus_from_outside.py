@@ -9,12 +9,11 @@ Run under tests/harness/with-session --wm WM [--focus-follows-mouse] --atspi:
 
 import subprocess
 
-import pyatspi
 import pytest
 
 from program_windows import find_window, press, wait_for, wmctrl, xdotool
-from x11_desktop import (BUTTON, DATE_LIST, LIST, MAIN_TITLE, MONTH_LIST, X11Program,
-                         answer_sentence)
+from x11_desktop import (BUTTON, DATE_LIST, MAIN_TITLE, MONTH_LIST, X11Program,
+                         answer_sentence, centre)
 
 CASES_STAND_ALONE = True
 OPENINGS = {"You forgot something": "KP_Enter", "What do I do?": "alt+h"}
@@ -42,28 +41,6 @@ def program(request):
     started.end()
 
 
-def centre(rect):
-    left, top, width, height = rect
-    return left + width // 2, top + height // 2
-
-
-def click(program, role, name, title=MAIN_TITLE):
-    xdotool("mousemove", *centre(program.extents(title, role, name)), "click", 1)
-
-
-def click_item(program, list_name, item):
-    """Clicks the list's item, the wheel turned over the list until the item is in view."""
-    for _ in range(program.find(MAIN_TITLE, LIST, list_name).childCount):
-        top = program.extents(MAIN_TITLE, LIST, list_name)
-        box = program.extents(MAIN_TITLE, pyatspi.ROLE_LIST_ITEM, item)
-        if top[1] <= box[1] and box[1] + box[3] <= top[1] + top[3]:
-            xdotool("mousemove", *centre(box), "click", 1)
-            return
-        xdotool("mousemove", *centre(top), "click", 4 if box[1] < top[1] else 5)
-        program.x.answered(program.main)
-    raise AssertionError(f"{item!r} never came into view in {list_name!r}")
-
-
 @pytest.mark.parametrize("closing", CLOSINGS)
 @pytest.mark.parametrize("title", OPENINGS)
 def test_main_window_answers_by_keyboard_and_mouse(program, title, closing):
@@ -81,9 +58,9 @@ def test_main_window_answers_by_keyboard_and_mouse(program, title, closing):
     program.type_date(2, 29, "2000")
     program.wait_for_answer(answer_sentence("Tuesday"))
 
-    click_item(program, MONTH_LIST, "March")
-    click_item(program, DATE_LIST, "30")
-    click(program, BUTTON, "OK")
+    program.click_item(MONTH_LIST, "March")
+    program.click_item(DATE_LIST, "30")
+    program.click(MAIN_TITLE, BUTTON, "OK")
     program.wait_for_answer(answer_sentence("Thursday"))
 
 

@@ -10,7 +10,7 @@ import pyatspi
 from Xlib import X
 from gi.repository import Atspi, GLib
 
-from program_windows import MAIN_TITLE, NeverCame, Session, press, type_date
+from program_windows import MAIN_TITLE, NeverCame, Session, press, type_date, xdotool
 from wayland_desktop import Program
 
 LIST, TEXT, BUTTON = pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON
@@ -22,6 +22,11 @@ BACK_TO_MONTH_LIST = {MONTH_LIST: 0, DATE_LIST: 1, YEAR_BOX: 2}
 
 def answer_sentence(weekday):
     return f"Was/is/will be a {weekday}."
+
+
+def centre(rect):
+    left, top, width, height = rect
+    return left + width // 2, top + height // 2
 
 
 class X11Program(Program):
@@ -128,6 +133,23 @@ class X11Program(Program):
             raise NeverCame(f"no {Atspi.role_get_name(role)} {name!r} in {title!r}")
         box = Atspi.Component.get_extents(found, Atspi.CoordType.SCREEN)
         return (box.x, box.y, box.width, box.height)
+
+    def click(self, title, role, name):
+        """Clicks the middle of the object, as the accessibility tree places it."""
+        xdotool("mousemove", *centre(self.extents(title, role, name)), "click", 1)
+
+    def click_item(self, list_name, item):
+        """Clicks the main window's list's item, the wheel turned over the list until the
+        item is in view."""
+        for _ in range(self.find(MAIN_TITLE, LIST, list_name).childCount):
+            top = self.extents(MAIN_TITLE, LIST, list_name)
+            box = self.extents(MAIN_TITLE, pyatspi.ROLE_LIST_ITEM, item)
+            if top[1] <= box[1] and box[1] + box[3] <= top[1] + top[3]:
+                xdotool("mousemove", *centre(box), "click", 1)
+                return
+            xdotool("mousemove", *centre(top), "click", 4 if box[1] < top[1] else 5)
+            self.x.answered(self.main)
+        raise NeverCame(f"{item!r} never came into view in {list_name!r}")
 
     def end(self):
         super().end()
