@@ -181,6 +181,18 @@ class Monkey:
         self.start()
         return True
 
+    def ending(self):
+        """Whether the program has ended, or is ending: its main window is gone. Then waits
+        for its end, which a program whose main window has gone must reach."""
+        if self.app.process.poll() is None:
+            try:
+                self.x.window(self.main).get_geometry()
+                return False
+            except Exception:  # the main window is gone
+                pass
+        self.app.process.wait(timeout=60)
+        return True
+
     def end(self):
         if self.app is not None:
             self.app.end()

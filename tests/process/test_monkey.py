@@ -139,9 +139,9 @@ def test_the_program_survives_the_random_actions(request, seed, monkey, told):
                 try:
                     monkey.perform(monkey.choose())
                 except Exception:
-                    # An action on a window of a program that has just ended: the loop's next
-                    # turn starts it again, or fails on a crash.
-                    if monkey.app.process.poll() is None:
+                    # An action on a window of a program that is ending: the loop's next turn
+                    # starts it again, or fails on a crash.
+                    if not monkey.ending():
                         raise
                 monkey.pause()
             if time.monotonic() >= next_probe:
