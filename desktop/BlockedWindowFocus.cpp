@@ -46,18 +46,48 @@ BlockedWindowFocus::BlockedWindowFocus() {
 }
 
 bool BlockedWindowFocus::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if (eventType != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_FOCUS_IN) {
+    if (eventType != "xcb_generic_event_t") {
         return false;
     }
+    switch (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) {
+    case XCB_FOCUS_IN:
+        focusCame(static_cast<const xcb_focus_in_event_t*>(message));
+        break;
+    case XCB_MAP_NOTIFY:
+        modalMapped(static_cast<const xcb_map_notify_event_t*>(message)->window);
+        break;
+    default:
+        break;
+    }
+    return false; // Qt still reads the event
+}
+
+void BlockedWindowFocus::focusCame(const xcb_focus_in_event_t* focusIn) {
     // Those that Qt passes over too (QXcbWindow::handleFocusInEvent), and a grab's, which
     // moves no focus.
-    const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
     if (focusIn->detail == XCB_NOTIFY_DETAIL_POINTER || focusIn->mode == XCB_NOTIFY_MODE_GRAB) {
-        return false;
+        return;
     }
+    // A modal window not on the screen yet takes the focus once it is (modalMapped).
     if (const QWindow* modal = BlockingModalWindow(focusIn->event); modal && modal->isExposed()) {
         MoveFocus(Connection(), focusIn->event, static_cast<xcb_window_t>(modal->winId()));
     }
-    return false; // Qt still reads the event
+}
+
+// The modal window mapped, maybe after the X focus came to a window it blocks (a window
+// manager may map it again only later: minimised, on another workspace): the focus moves on
+// to it then.
+void BlockedWindowFocus::modalMapped(xcb_window_t window) {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || !modal->handle() || modal->winId() != window) {
+        return;
+    }
+    xcb_connection_t* connection = Connection();
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    if (focus != XCB_NONE && BlockingModalWindow(focus) == modal) {
+        MoveFocus(connection, focus, window);
+    }
 }

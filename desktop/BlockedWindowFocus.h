@@ -2,6 +2,8 @@
 
 #include <QAbstractNativeEventFilter>
 
+#include <xcb/xcb.h>
+
 // Another client may put the X keyboard focus on a window that a modal window blocks
 // (`xdotool windowfocus`, a pager, a window manager's focus-follows-mouse). Qt then asks the
 // window manager to activate the modal window (QXcbWindow::relayFocusToModalWindow) and, as
@@ -23,4 +25,8 @@ public:
     BlockedWindowFocus();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    static void focusCame(const xcb_focus_in_event_t* focusIn);
+    static void modalMapped(xcb_window_t window);
 };
