@@ -13,6 +13,7 @@ keyboard and one chosen by mouse, read through the accessibility tree."""
 import collections
 import json
 import os
+import re
 import select
 import subprocess
 import time
@@ -64,6 +65,54 @@ COLOURS = {"Tuesday": TEAL, "Wednesday": WEDNESDAY_GREEN}
 MAIN_PLACE = (224, 136, 524, 340)
 # A window the window manager keeps off the screen: minimised or rolled up.
 KEPT = {"_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_SHADED"}
+
+
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|"
+                              r"UndefinedBehaviorSanitizer")
+LEAK = re.compile(r"(Direct|Indirect) leak of (\d+) byte\(s\) in (\d+) object\(s\)")
+FRAME = re.compile(r"^\s+#(\d+) ")
+
+
+def qt_key_copy(leak, frames):
+    """Qt's accessibility bridge copies each key event while it asks the AT-SPI registry
+    whether a screen reader takes it, and frees the copy only when the answer comes
+    (QSpiApplicationAdaptor::eventFilter and copyKeyEvent, Qt 6.4.2 and 6.8.2): a key typed
+    as the program ends leaves one QKeyEvent of 88 bytes, allocated by QtGui itself, which
+    the unwinder follows no further."""
+    return (leak.group(1) == "Direct" and leak.group(2) == "88" and leak.group(3) == "1" and
+            len(frames) == 2 and "operator new" in frames[0] and "libQt6Gui.so" in frames[1])
+
+
+def sanitizer_reports(text):
+    """The lines of the sanitizers' reports in the program's output, less those of leak
+    reports whose every leak is Qt's copy of a key event (qt_key_copy)."""
+    lines = text.splitlines()
+    told = []
+    for start, line in enumerate(lines):
+        if not SANITIZER_REPORT.search(line):
+            continue
+        if "LeakSanitizer" in line and known_leaks_only(lines[start + 1:]):
+            continue
+        told.append(line.rstrip())
+    return told
+
+
+def known_leaks_only(lines):
+    """Whether the leak report that these lines begin holds only Qt's known leak."""
+    leaks, leak, frames = [], None, []
+    for line in lines:
+        if line.startswith("SUMMARY:"):
+            break
+        found = LEAK.search(line)
+        if found:
+            if leak:
+                leaks.append((leak, frames))
+            leak, frames = found, []
+        elif leak and FRAME.match(line):
+            frames.append(line)
+    if leak:
+        leaks.append((leak, frames))
+    return bool(leaks) and all(qt_key_copy(*found) for found in leaks)
 
 
 def kind(event):
@@ -166,6 +215,7 @@ class Monkey:
     def start(self):
         if self.app is not None:
             self.app.end()
+        self.output_from = os.path.getsize(self.log_path) if os.path.exists(self.log_path) else 0
         self.app = X11Program(self.command)
         self.main = self.app.main
 
@@ -174,7 +224,7 @@ class Monkey:
         status = self.app.process.poll()
         if status is None:
             return False
-        if status != 0:
+        if status != 0 and not self.ended_with_known_leaks_only(status):
             raise AssertionError(f"the program ended with status {status}")
         self.restarts += 1
         self.history.append(["started again"])
@@ -192,6 +242,14 @@ class Monkey:
                 pass
         self.app.process.wait(timeout=60)
         return True
+
+    def ended_with_known_leaks_only(self, status):
+        """Whether the program ended as the leak checker ends it (status 1) on Qt's known
+        leak alone, and told nothing else."""
+        with open(self.log_path, errors="replace") as output:
+            output.seek(self.output_from)
+            text = output.read()
+        return status == 1 and "LeakSanitizer" in text and not sanitizer_reports(text)
 
     def end(self):
         if self.app is not None:

@@ -17,21 +17,18 @@ import contextlib
 import json
 import pathlib
 import random
-import re
 import secrets
 import time
 
 import pytest
 
-from monkey import Clipboard, Monkey
+from monkey import Clipboard, Monkey, sanitizer_reports
 from program_windows import wmctrl
 
 # The replays start programs of their own, and the checks after the random run read what it
 # left, also after it failed.
 CASES_STAND_ALONE = True
 PROBE_EVERY = 5.0
-SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|"
-                              r"UndefinedBehaviorSanitizer")
 REPLAYS = sorted((pathlib.Path(__file__).parent / "monkey_replays").glob("*.json"))
 
 
@@ -160,6 +157,31 @@ def test_closing_the_main_windows_frame_ends_it_with_status_0(monkey, told):
 
 def test_no_sanitizer_report(log_path):
     """Read once the program has ended, when the leaks are reported too; the replays'
-    programs' output included."""
+    programs' output included. Qt's own leak of a key event typed as the program ends
+    (monkey.qt_key_copy) is no report of the program's."""
     with open(log_path, errors="replace") as text:
-        assert [line.rstrip() for line in text if SANITIZER_REPORT.search(line)] == []
+        assert sanitizer_reports(text.read()) == []
+
+
+LEAK_REPORT = """==7==ERROR: LeakSanitizer: detected memory leaks
+
+Direct leak of {size} byte(s) in 1 object(s) allocated from:
+    #0 0x7f0000001 in operator new(unsigned long) asan_new_delete.cpp:95
+    #1 0x7f0000002 {frame}
+
+SUMMARY: AddressSanitizer: {size} byte(s) leaked in 1 allocation(s).
+"""
+QT_FRAME = " (/lib/x86_64-linux-gnu/libQt6Gui.so.6+0x4f4e61)"
+
+
+@pytest.mark.parametrize("output, told", [
+    (LEAK_REPORT.format(size=88, frame=QT_FRAME), False),
+    (LEAK_REPORT.format(size=16, frame=QT_FRAME), True),
+    (LEAK_REPORT.format(size=88, frame="in TWendrakeForm::OKbuttClick() WendrakeForm.cpp:9"),
+     True),
+    (LEAK_REPORT.format(size=88, frame=QT_FRAME) +
+     "==7==ERROR: AddressSanitizer: heap-use-after-free on address 0x6", True),
+    ("runtime error: signed integer overflow", True),
+], ids=["Qt's key copy", "another size", "the program's frame", "and an error", "UBSan"])
+def test_reports_but_qt_key_copy_are_told(output, told):
+    assert bool(sanitizer_reports(output)) == told
