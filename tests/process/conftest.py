@@ -4,7 +4,6 @@ Where the checks share one program, a wait that never came (NeverCame) leaves it
 the checks after it cannot go by: they fail at once, naming it. A module whose cases each
 start a program of their own says so (CASES_STAND_ALONE), and its cases go on."""
 
-import os
 
 import pytest
 
@@ -29,9 +28,10 @@ def pytest_addoption(parser):
                      help="how the session's window manager gives the focus "
                      "(with-session --focus-follows-mouse)")
     parser.addoption("--seconds", type=float, help="how long the monkey plays")
-    parser.addoption("--seed", type=int, default=os.environ.get("MONKEY_SEED"),
-                     help="the monkey's seed (MONKEY_SEED's by default, else a fresh one), "
-                     "which it prints to replay the run")
+    parser.addoption("--seed", type=int, help="the monkey's seed, which it prints to replay "
+                     "the run; else MONKEY_SEED's, else --check-seed's, and a fresh one where "
+                     "MONKEY_SEED is random or none is given")
+    parser.addoption("--check-seed", type=int, help="the seed CTest gives the check")
     parser.addoption("--replay", action="append",
                      help="a replay file of the monkey's to run in place of the kept ones")
     parser.addoption("--brightness", choices=["dark", "light"],

@@ -5,7 +5,8 @@ print a sanitizer report, and it ends with status 0 when its main window's frame
 at the end; a normal exit on the way (Alt+C, Exit, the main window's frame) is started
 again.
 
-The seed is a fresh one each run unless --seed (or MONKEY_SEED) gives one; it is printed.
+The seed is --seed's, else MONKEY_SEED's, else the one CTest gives the check (--check-seed);
+MONKEY_SEED=random, or no seed at all, draws a fresh one. It is printed.
 A failure prints the seed, the state of the windows, the focus and the grabs, the program's
 output and the last 100 actions as a replay file, to be kept in monkey_replays/.
 
@@ -15,6 +16,7 @@ Run under tests/harness/with-session --wm WM [--focus-follows-mouse] --atspi:
 
 import contextlib
 import json
+import os
 import pathlib
 import random
 import secrets
@@ -39,8 +41,14 @@ def tell(request, line):
 
 @pytest.fixture(scope="module")
 def seed(request):
-    chosen = request.config.getoption("--seed")
-    chosen = secrets.randbelow(1 << 31) if chosen is None else chosen
+    option = request.config.getoption
+    chosen = option("--seed")
+    if chosen is None:
+        from_environment = os.environ.get("MONKEY_SEED")
+        chosen = (secrets.randbelow(1 << 31) if from_environment == "random" else
+                  int(from_environment) if from_environment else option("--check-seed"))
+    if chosen is None:
+        chosen = secrets.randbelow(1 << 31)
     tell(request, f"monkey: seed {chosen} (MONKEY_SEED={chosen} replays this run)")
     return chosen
 
