@@ -272,9 +272,17 @@ class Monkey:
             return None
         return xdotool("getwindowname", wid).strip() or None
 
+    def on_screen(self, wid):
+        """Whether the window is more than a pixel wide; False for one destroyed meanwhile,
+        as a menu closing."""
+        try:
+            return self.x.frame_rect(wid)[2] > 1
+        except Exception:  # destroyed meanwhile
+            return False
+
     def windows(self):
         """The program's visible windows and their names, the main window first."""
-        shown = [w for w in self.pid_windows("--onlyvisible") if self.x.frame_rect(w)[2] > 1]
+        shown = [w for w in self.pid_windows("--onlyvisible") if self.on_screen(w)]
         named = [(w, self.name_of(w)) for w in sorted(shown, key=lambda w: w != self.main)]
         return [(w, name) for w, name in named if name]
 
