@@ -85,7 +85,7 @@ def qt_key_copy(leak, frames):
 
 def sanitizer_reports(text):
     """The lines of the sanitizers' reports in the program's output, less those of leak
-    reports whose every leak is Qt's copy of a key event (qt_key_copy)."""
+    reports whose every direct leak is Qt's copy of a key event (qt_key_copy)."""
     lines = text.splitlines()
     told = []
     for start, line in enumerate(lines):
@@ -112,7 +112,9 @@ def known_leaks_only(lines):
             frames.append(line)
     if leak:
         leaks.append((leak, frames))
-    return bool(leaks) and all(qt_key_copy(*found) for found in leaks)
+    # An indirect leak is reachable only from leaked blocks: here the copy's own text.
+    direct = [(found, frames) for found, frames in leaks if found.group(1) == "Direct"]
+    return bool(direct) and all(qt_key_copy(*found) for found in direct)
 
 
 def kind(event):

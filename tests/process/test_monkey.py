@@ -180,16 +180,23 @@ Direct leak of {size} byte(s) in 1 object(s) allocated from:
 SUMMARY: AddressSanitizer: {size} byte(s) leaked in 1 allocation(s).
 """
 QT_FRAME = " (/lib/x86_64-linux-gnu/libQt6Gui.so.6+0x4f4e61)"
+ITS_TEXT = """
+Indirect leak of 20 byte(s) in 1 object(s) allocated from:
+    #0 0x7f0000003 in __interceptor_malloc asan_malloc_linux.cpp:69
+    #1 0x7f0000004 in QArrayData::allocate() (/lib/x86_64-linux-gnu/libQt6Core.so.6+0x1f72b2)
+"""
 
 
 @pytest.mark.parametrize("output, told", [
     (LEAK_REPORT.format(size=88, frame=QT_FRAME), False),
+    (LEAK_REPORT.format(size=88, frame=QT_FRAME).replace("\n\nSUMMARY", ITS_TEXT + "\nSUMMARY"),
+     False),
     (LEAK_REPORT.format(size=16, frame=QT_FRAME), True),
     (LEAK_REPORT.format(size=88, frame="in TWendrakeForm::OKbuttClick() WendrakeForm.cpp:9"),
      True),
     (LEAK_REPORT.format(size=88, frame=QT_FRAME) +
      "==7==ERROR: AddressSanitizer: heap-use-after-free on address 0x6", True),
     ("runtime error: signed integer overflow", True),
-], ids=["Qt's key copy", "another size", "the program's frame", "and an error", "UBSan"])
+], ids=["Qt's key copy", "with its text", "another size", "the program's frame", "and an error", "UBSan"])
 def test_reports_but_qt_key_copy_are_told(output, told):
     assert bool(sanitizer_reports(output)) == told
