@@ -17,24 +17,22 @@ xcb_connection_t* Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-// Whether the X focus is still on this window: it may have moved on since the event that
-// told of it was made, and the move below would take it back.
-bool StillFocused(xcb_connection_t* connection, xcb_window_t window) {
+// Where the X focus is now: it may have moved on since the event that told of it was made,
+// and a move from a window it has left would take it back.
+xcb_window_t InputFocus(xcb_connection_t* connection) {
     xcb_get_input_focus_reply_t* reply =
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool focused = reply && reply->focus == window;
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
     std::free(reply);
-    return focused;
+    return focus;
 }
 
-// A focus event carries no time of its own; the check just before stands in for one. Checked,
-// so that a modal window the server has just unmapped costs no error message.
-void MoveFocus(xcb_connection_t* connection, xcb_window_t from, xcb_window_t to) {
-    if (StillFocused(connection, from)) {
-        std::free(xcb_request_check(
-            connection,
-            xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, to, XCB_CURRENT_TIME)));
-    }
+// A focus event carries no time of its own; the look at the focus just before stands in for
+// one. Checked, so that a modal window the server has just unmapped costs no error message.
+void MoveFocus(xcb_connection_t* connection, xcb_window_t to) {
+    std::free(xcb_request_check(
+        connection,
+        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, to, XCB_CURRENT_TIME)));
 }
 
 } // namespace
@@ -69,8 +67,10 @@ void BlockedWindowFocus::focusCame(const xcb_focus_in_event_t* focusIn) {
         return;
     }
     // A modal window not on the screen yet takes the focus once it is (modalMapped).
-    if (const QWindow* modal = BlockingModalWindow(focusIn->event); modal && modal->isExposed()) {
-        MoveFocus(Connection(), focusIn->event, static_cast<xcb_window_t>(modal->winId()));
+    const QWindow* modal = BlockingModalWindow(focusIn->event);
+    xcb_connection_t* connection = Connection();
+    if (modal && modal->isExposed() && InputFocus(connection) == focusIn->event) {
+        MoveFocus(connection, static_cast<xcb_window_t>(modal->winId()));
     }
 }
 
@@ -83,11 +83,8 @@ void BlockedWindowFocus::modalMapped(xcb_window_t window) {
         return;
     }
     xcb_connection_t* connection = Connection();
-    xcb_get_input_focus_reply_t* reply =
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
-    std::free(reply);
+    const xcb_window_t focus = InputFocus(connection);
     if (focus != XCB_NONE && BlockingModalWindow(focus) == modal) {
-        MoveFocus(connection, focus, window);
+        MoveFocus(connection, window);
     }
 }

@@ -8,16 +8,17 @@
 // (`xdotool windowfocus`, a pager, a window manager's focus-follows-mouse). Qt then asks the
 // window manager to activate the modal window (QXcbWindow::relayFocusToModalWindow) and, as
 // it reads that request of its own on the root window too, counts the modal window focused
-// at once (QXcbWindow::handleClientMessageEvent, _NET_ACTIVE_WINDOW, calls doFocusIn). xfwm4,
-// for which the modal window still has the focus, does nothing: the X focus stays on the
-// blocked window while Qt sends every key to the modal one (QXcbKeyboard::handleKeyEvent goes
-// by QXcbConnection::focusWindow). When the modal window closes no FocusIn follows, as the X
-// focus is on the main window already, and the keys go on to the hidden window: the main
-// window no longer hears a key. Qt 6.4 and 6.8 alike.
+// at once (QXcbWindow::handleClientMessageEvent, _NET_ACTIVE_WINDOW, calls doFocusIn). xfwm4
+// and metacity, for which the modal window still has the focus, do nothing: the X focus stays
+// on the blocked window while Qt sends every key to the modal one
+// (QXcbKeyboard::handleKeyEvent goes by QXcbConnection::focusWindow). When the modal window closes
+// no FocusIn follows, as the X focus is on the main window already, and the keys go on to the
+// hidden window: the main window no longer hears a key. Qt 6.4 and 6.8 alike.
 //
 // This filter moves the X focus from the blocked window to the modal window itself, as a
 // client may among its own windows while it has the focus (ICCCM 4.1.7), so that the X
-// server and Qt agree whatever the window manager does.
+// server and Qt agree whatever the window manager does; a modal window not yet on the screen
+// then takes it once it is mapped.
 class BlockedWindowFocus : public QAbstractNativeEventFilter {
 public:
     // Installs itself on the application's event dispatcher; on another platform than X11
