@@ -6,19 +6,18 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view TimePropertyName = "_WENDRAKE_FOCUS_TIME";
 
 xcb_connection_t* Connection() {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
-// Where the X focus is now: it may have moved on since the event that told of it was made,
-// and a move from a window it has left would take it back.
 xcb_window_t InputFocus(xcb_connection_t* connection) {
     xcb_get_input_focus_reply_t* reply =
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
@@ -27,18 +26,28 @@ xcb_window_t InputFocus(xcb_connection_t* connection) {
     return focus;
 }
 
-// A focus event carries no time of its own; the look at the focus just before stands in for
-// one. Checked, so that a modal window the server has just unmapped costs no error message.
-void MoveFocus(xcb_connection_t* connection, xcb_window_t to) {
-    std::free(xcb_request_check(
-        connection,
-        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, to, XCB_CURRENT_TIME)));
+xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+        nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// The modal window that blocks the window with the X focus now, if that is `modal`: the
+// focus may have moved on since the event that told of it, and a move from a window it has
+// left would take it back.
+bool FocusBlockedBy(xcb_connection_t* connection, xcb_window_t modal) {
+    const QWindow* blocking = BlockingModalWindow(InputFocus(connection));
+    return blocking && blocking->winId() == modal;
 }
 
 } // namespace
 
-BlockedWindowFocus::BlockedWindowFocus() {
-    if (Connection()) {
+BlockedWindowFocus::BlockedWindowFocus()
+    : connection_(Connection()) {
+    if (connection_) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 }
@@ -54,6 +63,9 @@ bool BlockedWindowFocus::nativeEventFilter(const QByteArray& eventType, void* me
     case XCB_MAP_NOTIFY:
         modalMapped(static_cast<const xcb_map_notify_event_t*>(message)->window);
         break;
+    case XCB_PROPERTY_NOTIFY:
+        timeTold(static_cast<const xcb_property_notify_event_t*>(message));
+        break;
     default:
         break;
     }
@@ -66,11 +78,8 @@ void BlockedWindowFocus::focusCame(const xcb_focus_in_event_t* focusIn) {
     if (focusIn->detail == XCB_NOTIFY_DETAIL_POINTER || focusIn->mode == XCB_NOTIFY_MODE_GRAB) {
         return;
     }
-    // A modal window not on the screen yet takes the focus once it is (modalMapped).
-    const QWindow* modal = BlockingModalWindow(focusIn->event);
-    xcb_connection_t* connection = Connection();
-    if (modal && modal->isExposed() && InputFocus(connection) == focusIn->event) {
-        MoveFocus(connection, static_cast<xcb_window_t>(modal->winId()));
+    if (const QWindow* modal = BlockingModalWindow(focusIn->event)) {
+        askTime(static_cast<xcb_window_t>(modal->winId()));
     }
 }
 
@@ -79,12 +88,33 @@ void BlockedWindowFocus::focusCame(const xcb_focus_in_event_t* focusIn) {
 // to it then.
 void BlockedWindowFocus::modalMapped(xcb_window_t window) {
     const QWindow* modal = QGuiApplication::modalWindow();
-    if (!modal || !modal->handle() || modal->winId() != window) {
+    if (modal && modal->handle() && modal->winId() == window &&
+        FocusBlockedBy(connection_, window)) {
+        askTime(window);
+    }
+}
+
+void BlockedWindowFocus::askTime(xcb_window_t modal) {
+    if (timeProperty_ == XCB_ATOM_NONE) {
+        timeProperty_ = InternAtom(connection_, TimePropertyName);
+    }
+    xcb_change_property(connection_, XCB_PROP_MODE_APPEND, modal, timeProperty_, XCB_ATOM_INTEGER,
+                        32, 0, nullptr);
+    xcb_flush(connection_);
+}
+
+// Checked, so that a modal window the server has unmapped meanwhile costs no error message
+// (it takes the focus when it is mapped again).
+void BlockedWindowFocus::timeTold(const xcb_property_notify_event_t* notify) const {
+    if (timeProperty_ == XCB_ATOM_NONE || notify->atom != timeProperty_ ||
+        notify->state != XCB_PROPERTY_NEW_VALUE) {
         return;
     }
-    xcb_connection_t* connection = Connection();
-    const xcb_window_t focus = InputFocus(connection);
-    if (focus != XCB_NONE && BlockingModalWindow(focus) == modal) {
-        MoveFocus(connection, window);
+    xcb_delete_property(connection_, notify->window, timeProperty_);
+    if (FocusBlockedBy(connection_, notify->window)) {
+        std::free(xcb_request_check(connection_,
+                                    xcb_set_input_focus_checked(connection_, XCB_INPUT_FOCUS_PARENT,
+                                                                notify->window, notify->time)));
     }
+    xcb_flush(connection_);
 }

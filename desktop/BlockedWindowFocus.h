@@ -19,6 +19,14 @@
 // client may among its own windows while it has the focus (ICCCM 4.1.7), so that the X
 // server and Qt agree whatever the window manager does; a modal window not yet on the screen
 // then takes it once it is mapped.
+//
+// A focus event carries no time, and a move at CurrentTime would set the server's
+// last-focus-change time ahead of every time that Qt and the window manager hold, so that
+// their next focus requests are ignored (xfwm4 passing the focus on as it minimises the modal
+// window, then Qt's activation of it as it comes back: the keyboard went nowhere). So the
+// filter first asks the server for the time, by a zero-length change to a property of the
+// modal window (ICCCM 2.1), and moves the focus when that change is told, at its time; Qt
+// reads the same event and so holds that time too (QXcbConnection::handleXcbEvent).
 class BlockedWindowFocus : public QAbstractNativeEventFilter {
 public:
     // Installs itself on the application's event dispatcher; on another platform than X11
@@ -28,6 +36,13 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    static void focusCame(const xcb_focus_in_event_t* focusIn);
-    static void modalMapped(xcb_window_t window);
+    void focusCame(const xcb_focus_in_event_t* focusIn);
+    void modalMapped(xcb_window_t window);
+    void timeTold(const xcb_property_notify_event_t* notify) const;
+    // Asks for the server's time by a change to the modal window's property; timeTold moves
+    // the focus.
+    void askTime(xcb_window_t modal);
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_atom_t timeProperty_ = XCB_ATOM_NONE;
 };
