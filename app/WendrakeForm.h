@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlertSound.h"
-#include "OkCommandWindow.h"
+#include "app/AlertSound.h"
+#include "weekday/OkCommandWindow.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,16 +1,16 @@
-#include "WindowSet.h"
+#include "app/WindowSet.h"
 
-#include "AJSNWendrake.h"
-#include "AboutBox.h"
-#include "FebWendrake.h"
-#include "Fonts.h"
-#include "MinimisedWindowsReturn.h"
-#include "NoLettersForm.h"
-#include "ProgramIcon.h"
-#include "WendrakeForm.h"
-#include "WhatDoForm.h"
-#include "YearWendrake.h"
-#include "mdyWendrake.h"
+#include "app/ProgramIcon.h"
+#include "app/WendrakeForm.h"
+#include "desktop/MinimisedWindowsReturn.h"
+#include "dialogs/AJSNWendrake.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/FebWendrake.h"
+#include "dialogs/NoLettersForm.h"
+#include "dialogs/WhatDoForm.h"
+#include "dialogs/YearWendrake.h"
+#include "dialogs/mdyWendrake.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 

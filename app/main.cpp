@@ -1,9 +1,10 @@
-#include "BlockedWindowClicks.h"
-#include "BlockedWindowFocus.h"
-#include "FocusChangeActivation.h"
-#include "FocusToldWhenAccessibilityStarts.h"
-#include "WendrakeForm.h"
-#include "WindowSet.h"
+#include "accessibility/AccessibleFactories.h"
+#include "accessibility/FocusToldWhenAccessibilityStarts.h"
+#include "app/WendrakeForm.h"
+#include "app/WindowSet.h"
+#include "desktop/BlockedWindowClicks.h"
+#include "desktop/BlockedWindowFocus.h"
+#include "desktop/FocusChangeActivation.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     const BlockedWindowFocus blockedWindowFocus;
     const FocusToldWhenAccessibilityStarts focusTold;
     StopActivationOnFocusChange();
+    InstallAccessibleFactories();
     const WindowSet windows;
     WendrakeForm->show();
     return QApplication::exec();

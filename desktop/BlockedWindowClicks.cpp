@@ -1,6 +1,6 @@
-#include "BlockedWindowClicks.h"
+#include "desktop/BlockedWindowClicks.h"
 
-#include "BlockingModalWindow.h"
+#include "desktop/BlockingModalWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "BlockedWindowFocus.h"
+#include "desktop/BlockedWindowFocus.h"
 
-#include "BlockingModalWindow.h"
+#include "desktop/BlockingModalWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

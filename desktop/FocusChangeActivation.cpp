@@ -1,4 +1,4 @@
-#include "FocusChangeActivation.h"
+#include "desktop/FocusChangeActivation.h"
 
 #include <QGuiApplication>
 #include <QMetaMethod>

@@ -1,4 +1,4 @@
-#include "MinimisedWindowsReturn.h"
+#include "desktop/MinimisedWindowsReturn.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "AJSNWendrake.h"
+#include "dialogs/AJSNWendrake.h"
 
-#include "MessageDialog.h"
+#include "weekday/MessageDialog.h"
 
 TAJSNWendrake::TAJSNWendrake(QWidget* parent)
     : FramedMessageDialog(parent, NameOf(MessageDialog::AJSNWendrake),

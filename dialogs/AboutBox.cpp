@@ -1,10 +1,10 @@
-#include "AboutBox.h"
+#include "dialogs/AboutBox.h"
 
-#include "BevelPanel.h"
-#include "FirstShow.h"
-#include "Fonts.h"
-#include "GlyphButton.h"
-#include "WeekdayWheel.h"
+#include "dialogs/WeekdayWheel.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/FirstShow.h"
+#include "widgets/Fonts.h"
+#include "widgets/GlyphButton.h"
 
 #include <QEvent>
 #include <QLabel>

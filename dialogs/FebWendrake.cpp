@@ -1,6 +1,6 @@
-#include "FebWendrake.h"
+#include "dialogs/FebWendrake.h"
 
-#include "MessageDialog.h"
+#include "weekday/MessageDialog.h"
 
 TFebWendrake::TFebWendrake(QWidget* parent)
     : FramedMessageDialog(

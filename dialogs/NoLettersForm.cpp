@@ -1,11 +1,11 @@
-#include "NoLettersForm.h"
+#include "dialogs/NoLettersForm.h"
 
-#include "AccessibleDialog.h"
-#include "Fonts.h"
-#include "GlyphButton.h"
-#include "MemoBox.h"
-#include "MessageDialog.h"
-#include "OuterBounds.h"
+#include "accessibility/AccessibleDialog.h"
+#include "weekday/MessageDialog.h"
+#include "widgets/Fonts.h"
+#include "widgets/GlyphButton.h"
+#include "widgets/MemoBox.h"
+#include "widgets/OuterBounds.h"
 
 namespace {
 

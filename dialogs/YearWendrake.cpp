@@ -1,6 +1,6 @@
-#include "YearWendrake.h"
+#include "dialogs/YearWendrake.h"
 
-#include "MessageDialog.h"
+#include "weekday/MessageDialog.h"
 
 TYearWendrake::TYearWendrake(QWidget* parent)
     : FramedMessageDialog(

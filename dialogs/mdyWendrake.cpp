@@ -1,6 +1,6 @@
-#include "mdyWendrake.h"
+#include "dialogs/mdyWendrake.h"
 
-#include "MessageDialog.h"
+#include "weekday/MessageDialog.h"
 
 TmdyWendrake::TmdyWendrake(QWidget* parent)
     : FramedMessageDialog(

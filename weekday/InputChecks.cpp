@@ -1,6 +1,6 @@
-#include "InputChecks.h"
+#include "weekday/InputChecks.h"
 
-#include "YearRange.h"
+#include "weekday/YearRange.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageDialog.h"
+#include "weekday/MessageDialog.h"
 
 #include <cstdint>
 #include <optional>

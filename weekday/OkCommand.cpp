@@ -1,10 +1,10 @@
-#include "OkCommand.h"
+#include "weekday/OkCommand.h"
 
-#include "AnswerTable.h"
-#include "DayNumber.h"
-#include "FirstWeekdayTable.h"
-#include "InputChecks.h"
-#include "YearToInt.h"
+#include "weekday/AnswerTable.h"
+#include "weekday/DayNumber.h"
+#include "weekday/FirstWeekdayTable.h"
+#include "weekday/InputChecks.h"
+#include "weekday/YearToInt.h"
 
 namespace {
 constexpr int kJuly = 6;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OkCommandWindow.h"
-#include "WeekdayCode.h"
+#include "weekday/OkCommandWindow.h"
+#include "weekday/WeekdayCode.h"
 
 #include <cstdint>
 #include <optional>

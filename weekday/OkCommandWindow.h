@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnswerTable.h"
-#include "MessageDialog.h"
+#include "weekday/AnswerTable.h"
+#include "weekday/MessageDialog.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccessibleListEvents.h"
+#include "accessibility/AccessibleListEvents.h"
 
 #include <QListWidget>
 

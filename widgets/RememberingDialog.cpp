@@ -1,10 +1,8 @@
-#include "RememberingDialog.h"
+#include "widgets/RememberingDialog.h"
 
-#include "AccessibleDialog.h"
-#include "OuterBounds.h"
-#include "ReadableText.h"
+#include "widgets/OuterBounds.h"
+#include "widgets/ReadableText.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -19,9 +17,7 @@ constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScree
 } // namespace
 
 RememberingDialog::RememberingDialog(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags) {
-    QAccessible::installFactory(AccessibleDialog::create); // once: Qt keeps each factory once
-}
+    : QDialog(parent, flags) {}
 
 void RememberingDialog::useButtonFaceColours() {
     QPalette colours = palette();

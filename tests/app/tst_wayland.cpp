@@ -1,6 +1,6 @@
-#include "AboutBox.h"
-#include "FocusChangeActivation.h"
 #include "ProgramFixture.h"
+#include "desktop/FocusChangeActivation.h"
+#include "dialogs/AboutBox.h"
 
 #include <QLibraryInfo>
 #include <QVersionNumber>

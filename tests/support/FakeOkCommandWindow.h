@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OkCommandWindow.h"
+#include "weekday/OkCommandWindow.h"
 
 #include <string>
 #include <vector>

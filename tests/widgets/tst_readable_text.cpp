@@ -2,7 +2,7 @@
 // from WCAG 2's formula (rounded to two places) for the colours the windows fix and the
 // text colours of the default and of dark palettes, against published ratios, and against
 // the luminance of Qt's own conversion to linear sRGB for every grey and the colours between.
-#include "ReadableText.h"
+#include "widgets/ReadableText.h"
 
 #include <QColorSpace>
 #include <QColorTransform>

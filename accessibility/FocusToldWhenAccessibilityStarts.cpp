@@ -1,4 +1,4 @@
-#include "FocusToldWhenAccessibilityStarts.h"
+#include "accessibility/FocusToldWhenAccessibilityStarts.h"
 
 #include <QApplication>
 #include <QWidget>
