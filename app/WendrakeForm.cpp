@@ -195,7 +195,7 @@ void TWendrakeForm::setWindowColour(Rgb colour) {
     client_->setPalette(palette);
 }
 
-void TWendrakeForm::showModal(MessageDialog dialog) { WindowFor(dialog)->exec(); }
+void TWendrakeForm::showRefusal(Refusal refusal) { WindowFor(refusal)->exec(); }
 
 void TWendrakeForm::beep() { alertSound_(); }
 

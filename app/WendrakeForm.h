@@ -35,7 +35,7 @@ public:
     void setAnswerLine(std::string_view sentence) override;
     void announceAnswer() override;
     void setWindowColour(Rgb colour) override;
-    void showModal(MessageDialog dialog) override;
+    void showRefusal(Refusal refusal) override;
     void beep() override;
 
 public slots:

@@ -42,18 +42,18 @@ WindowSet::WindowSet() {
                                        AJSNWendrake, FebWendrake, NoLettersForm});
 }
 
-QDialog* WindowFor(MessageDialog dialog) {
-    switch (dialog) {
-    case MessageDialog::mdyWendrake:
+QDialog* WindowFor(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::MissingInput:
         return mdyWendrake;
-    case MessageDialog::YearWendrake:
-        return YearWendrake;
-    case MessageDialog::AJSNWendrake:
-        return AJSNWendrake;
-    case MessageDialog::FebWendrake:
-        return FebWendrake;
-    case MessageDialog::NoLettersForm:
+    case Refusal::YearNotANumber:
         return NoLettersForm;
+    case Refusal::YearOutOfRange:
+        return YearWendrake;
+    case Refusal::DayPastThirtyDayMonth:
+        return AJSNWendrake;
+    case Refusal::DayPastFebruary:
+        return FebWendrake;
     }
     return nullptr;
 }

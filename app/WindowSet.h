@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weekday/MessageDialog.h"
+#include "weekday/Refusal.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ extern TFebWendrake* FebWendrake;
 extern TNoLettersForm* NoLettersForm;
 
 // The window that explains a refusal.
-QDialog* WindowFor(MessageDialog dialog);
+QDialog* WindowFor(Refusal refusal);
 
 // Creates every window the program shows, once, in a fixed order, the main window first;
 // the others are its children, hidden until a command shows them. All are destroyed

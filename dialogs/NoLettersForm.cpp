@@ -1,7 +1,7 @@
 #include "dialogs/NoLettersForm.h"
 
 #include "accessibility/AccessibleDialog.h"
-#include "weekday/MessageDialog.h"
+#include "weekday/OkCommandWindow.h"
 #include "widgets/Fonts.h"
 #include "widgets/GlyphButton.h"
 #include "widgets/MemoBox.h"
@@ -21,7 +21,7 @@ constexpr Qt::WindowFlags kOrdinaryFrame = Qt::Window | Qt::WindowTitleHint |
 
 TNoLettersForm::TNoLettersForm(QWidget* parent)
     : RememberingDialog(parent, kOrdinaryFrame) {
-    constexpr std::string_view name = NameOf(MessageDialog::NoLettersForm);
+    constexpr std::string_view name = WindowNameOf(Refusal::YearNotANumber);
     setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     setWindowTitle(QStringLiteral("Save keystrokss"));
     setFont(Fonts::system());
