@@ -2,7 +2,7 @@
 
 #include "app/ProgramIcon.h"
 #include "app/WendrakeForm.h"
-#include "desktop/MinimisedWindowsReturn.h"
+#include "desktop/MinimisedWindowRestorer.h"
 #include "dialogs/AJSNWendrake.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/FebWendrake.h"
@@ -37,7 +37,7 @@ WindowSet::WindowSet() {
     AJSNWendrake = new TAJSNWendrake(WendrakeForm);
     FebWendrake = new TFebWendrake(WendrakeForm);
     NoLettersForm = new TNoLettersForm(WendrakeForm);
-    minimisedWindowsReturn_ = std::make_unique<MinimisedWindowsReturn>(
+    minimisedWindowRestorer_ = std::make_unique<MinimisedWindowRestorer>(
         *WendrakeForm, QList<QWidget*>{AboutBox, WhatDoForm, mdyWendrake, YearWendrake,
                                        AJSNWendrake, FebWendrake, NoLettersForm});
 }
@@ -59,7 +59,7 @@ QDialog* WindowFor(Refusal refusal) {
 }
 
 WindowSet::~WindowSet() {
-    minimisedWindowsReturn_.reset();
+    minimisedWindowRestorer_.reset();
     mainWindow_.reset();
     WendrakeForm = nullptr;
     AboutBox = nullptr;

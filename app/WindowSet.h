@@ -14,7 +14,7 @@ class TYearWendrake;
 class TAJSNWendrake;
 class TFebWendrake;
 class TNoLettersForm;
-class MinimisedWindowsReturn;
+class MinimisedWindowRestorer;
 
 // The program's windows, reachable for the whole run.
 extern TWendrakeForm* WendrakeForm;
@@ -41,5 +41,5 @@ public:
 
 private:
     std::unique_ptr<TWendrakeForm> mainWindow_;
-    std::unique_ptr<MinimisedWindowsReturn> minimisedWindowsReturn_;
+    std::unique_ptr<MinimisedWindowRestorer> minimisedWindowRestorer_;
 };

@@ -1,19 +1,19 @@
+#include "accessibility/AccessibilityStartFocusAnnouncer.h"
 #include "accessibility/AccessibleFactories.h"
-#include "accessibility/FocusToldWhenAccessibilityStarts.h"
 #include "app/WendrakeForm.h"
 #include "app/WindowSet.h"
-#include "desktop/BlockedWindowClicks.h"
-#include "desktop/BlockedWindowFocus.h"
+#include "desktop/BlockedWindowClickFilter.h"
+#include "desktop/BlockedWindowFocusFilter.h"
 #include "desktop/FocusChangeActivation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const BlockedWindowClicks blockedWindowClicks;
-    const BlockedWindowFocus blockedWindowFocus;
-    const FocusToldWhenAccessibilityStarts focusTold;
-    StopActivationOnFocusChange();
+    const BlockedWindowClickFilter blockedWindowClickFilter;
+    const BlockedWindowFocusFilter blockedWindowFocusFilter;
+    const AccessibilityStartFocusAnnouncer accessibilityStartFocusAnnouncer;
+    DisconnectWaylandActivationOnFocusChange();
     InstallAccessibleFactories();
     const WindowSet windows;
     WendrakeForm->show();

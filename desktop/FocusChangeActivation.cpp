@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QMetaMethod>
 
-bool StopActivationOnFocusChange() {
+bool DisconnectWaylandActivationOnFocusChange() {
     // The plugin connects the application's own signal with the application as the context;
     // the toolkit's own focus tracking listens to each window's signal instead
     // (QGuiApplicationPrivate::processActivatedEvent), which this leaves alone.

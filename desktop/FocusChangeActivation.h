@@ -11,4 +11,4 @@
 //
 // Undoes that connection, once the application object exists; on another platform, or with a
 // Qt that makes no such connection, it does nothing. Returns whether it undid one.
-bool StopActivationOnFocusChange();
+bool DisconnectWaylandActivationOnFocusChange();

@@ -26,7 +26,7 @@ double ContrastOfLinear(const QColor& first, const QColor& second) {
 
 } // namespace
 
-class ReadableTextTest : public QObject {
+class TestReadableText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -121,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(ReadableTextTest)
+QTEST_APPLESS_MAIN(TestReadableText)
 #include "tst_readable_text.moc"

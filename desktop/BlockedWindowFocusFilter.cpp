@@ -1,4 +1,4 @@
-#include "desktop/BlockedWindowFocus.h"
+#include "desktop/BlockedWindowFocusFilter.h"
 
 #include "desktop/BlockingModalWindow.h"
 
@@ -37,13 +37,14 @@ void MoveFocus(xcb_connection_t* connection, xcb_window_t to) {
 
 } // namespace
 
-BlockedWindowFocus::BlockedWindowFocus() {
+BlockedWindowFocusFilter::BlockedWindowFocusFilter() {
     if (Connection()) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 }
 
-bool BlockedWindowFocus::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+bool BlockedWindowFocusFilter::nativeEventFilter(const QByteArray& eventType, void* message,
+                                                 qintptr*) {
     if (eventType != "xcb_generic_event_t") {
         return false;
     }
@@ -60,7 +61,7 @@ bool BlockedWindowFocus::nativeEventFilter(const QByteArray& eventType, void* me
     return false; // Qt still reads the event
 }
 
-void BlockedWindowFocus::focusCame(const xcb_focus_in_event_t* focusIn) {
+void BlockedWindowFocusFilter::focusCame(const xcb_focus_in_event_t* focusIn) {
     // Those that Qt passes over too (QXcbWindow::handleFocusInEvent), and a grab's, which
     // moves no focus.
     if (focusIn->detail == XCB_NOTIFY_DETAIL_POINTER || focusIn->mode == XCB_NOTIFY_MODE_GRAB) {
@@ -77,7 +78,7 @@ void BlockedWindowFocus::focusCame(const xcb_focus_in_event_t* focusIn) {
 // The modal window mapped, maybe after the X focus came to a window it blocks (a window
 // manager may map it again only later: minimised, on another workspace): the focus moves on
 // to it then.
-void BlockedWindowFocus::modalMapped(xcb_window_t window) {
+void BlockedWindowFocusFilter::modalMapped(xcb_window_t window) {
     const QWindow* modal = QGuiApplication::modalWindow();
     if (!modal || !modal->handle() || modal->winId() != window) {
         return;

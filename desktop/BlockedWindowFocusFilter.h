@@ -19,11 +19,11 @@
 // client may among its own windows while it has the focus (ICCCM 4.1.7), so that the X
 // server and Qt agree whatever the window manager does; a modal window not yet on the screen
 // then takes it once it is mapped.
-class BlockedWindowFocus : public QAbstractNativeEventFilter {
+class BlockedWindowFocusFilter : public QAbstractNativeEventFilter {
 public:
     // Installs itself on the application's event dispatcher; on another platform than X11
     // it does nothing.
-    BlockedWindowFocus();
+    BlockedWindowFocusFilter();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
