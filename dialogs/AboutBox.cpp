@@ -56,8 +56,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setDefault(true);
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-    // Sizing the texts loads their bold face: done at start-up, that costs 68 KiB of
-    // private memory and 4.8 % more instructions to the main window's first frame.
+    // Sizing the texts loads their bold face, which the main window's first frame need not
+    // wait for (docs/benchmarks.md).
     OnFirstShow(this, [this] { sizeTexts(); });
 }
 
