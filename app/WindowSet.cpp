@@ -23,6 +23,9 @@ TAJSNWendrake* AJSNWendrake = nullptr;
 TFebWendrake* FebWendrake = nullptr;
 TNoLettersForm* NoLettersForm = nullptr;
 
+// The window classes, the references and the windows' object names are names the design
+// requires, kept as they are (docs/development.md, "Names"): mdyWendrake is the month/day/year
+// message, AJSNWendrake the "April, June, September, November" one.
 WindowSet::WindowSet() {
     // Every window sets its own fonts; the menu bar takes the main window's, so that no
     // second font family is loaded for it alone.
