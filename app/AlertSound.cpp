@@ -1,6 +1,6 @@
-#include "AlertSound.h"
+#include "app/AlertSound.h"
 
-#include "CanberraLibrary.h"
+#include "app/CanberraLibrary.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "CanberraLibrary.h"
+#include "app/CanberraLibrary.h"
 
 #include <dlfcn.h>
 

@@ -3,8 +3,8 @@
 #include <canberra.h>
 
 // libcanberra, opened at run time rather than linked, so that the sound stack (libcanberra,
-// its Vorbis decoder, ltdl, tdb) is loaded only once a sound is wanted: linked, it costs
-// 72 KiB of private memory and 2.3 % more instructions to the main window's first frame.
+// its Vorbis decoder, ltdl, tdb) is loaded only once a sound is wanted: linked, it would cost
+// private memory and instructions to the main window's first frame (docs/benchmarks.md).
 // The functions may be called only when loaded(): the library and every one of them were found.
 class CanberraLibrary {
 public:

@@ -1,17 +1,17 @@
-#include "WendrakeForm.h"
+#include "app/WendrakeForm.h"
 
-#include "AboutBox.h"
-#include "AnswerLine.h"
-#include "DropDownMenu.h"
-#include "Fonts.h"
-#include "GlyphButton.h"
-#include "ListBox.h"
-#include "MainWindowLayout.h"
-#include "OkCommand.h"
-#include "OuterBounds.h"
-#include "ReadableText.h"
-#include "WhatDoForm.h"
-#include "WindowSet.h"
+#include "app/MainWindowLayout.h"
+#include "app/WindowSet.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/WhatDoForm.h"
+#include "weekday/OkCommand.h"
+#include "widgets/AnswerLine.h"
+#include "widgets/DropDownMenu.h"
+#include "widgets/Fonts.h"
+#include "widgets/GlyphButton.h"
+#include "widgets/ListBox.h"
+#include "widgets/OuterBounds.h"
+#include "widgets/ReadableText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -195,7 +195,7 @@ void TWendrakeForm::setWindowColour(Rgb colour) {
     client_->setPalette(palette);
 }
 
-void TWendrakeForm::showModal(MessageDialog dialog) { WindowFor(dialog)->exec(); }
+void TWendrakeForm::showRefusal(Refusal refusal) { WindowFor(refusal)->exec(); }
 
 void TWendrakeForm::beep() { alertSound_(); }
 

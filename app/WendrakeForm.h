@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlertSound.h"
-#include "OkCommandWindow.h"
+#include "app/AlertSound.h"
+#include "weekday/OkCommandWindow.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -35,7 +35,7 @@ public:
     void setAnswerLine(std::string_view sentence) override;
     void announceAnswer() override;
     void setWindowColour(Rgb colour) override;
-    void showModal(MessageDialog dialog) override;
+    void showRefusal(Refusal refusal) override;
     void beep() override;
 
 public slots:

@@ -1,16 +1,16 @@
-#include "WindowSet.h"
+#include "app/WindowSet.h"
 
-#include "AJSNWendrake.h"
-#include "AboutBox.h"
-#include "FebWendrake.h"
-#include "Fonts.h"
-#include "MinimisedWindowsReturn.h"
-#include "NoLettersForm.h"
-#include "ProgramIcon.h"
-#include "WendrakeForm.h"
-#include "WhatDoForm.h"
-#include "YearWendrake.h"
-#include "mdyWendrake.h"
+#include "app/ProgramIcon.h"
+#include "app/WendrakeForm.h"
+#include "desktop/MinimisedWindowRestorer.h"
+#include "dialogs/AJSNWendrake.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/FebWendrake.h"
+#include "dialogs/NoLettersForm.h"
+#include "dialogs/WhatDoForm.h"
+#include "dialogs/YearWendrake.h"
+#include "dialogs/mdyWendrake.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 
@@ -23,6 +23,9 @@ TAJSNWendrake* AJSNWendrake = nullptr;
 TFebWendrake* FebWendrake = nullptr;
 TNoLettersForm* NoLettersForm = nullptr;
 
+// The window classes, the references and the windows' object names are names the design
+// requires, kept as they are (docs/development.md, "Names"): mdyWendrake is the month/day/year
+// message, AJSNWendrake the "April, June, September, November" one.
 WindowSet::WindowSet() {
     // Every window sets its own fonts; the menu bar takes the main window's, so that no
     // second font family is loaded for it alone.
@@ -37,29 +40,29 @@ WindowSet::WindowSet() {
     AJSNWendrake = new TAJSNWendrake(WendrakeForm);
     FebWendrake = new TFebWendrake(WendrakeForm);
     NoLettersForm = new TNoLettersForm(WendrakeForm);
-    minimisedWindowsReturn_ = std::make_unique<MinimisedWindowsReturn>(
+    minimisedWindowRestorer_ = std::make_unique<MinimisedWindowRestorer>(
         *WendrakeForm, QList<QWidget*>{AboutBox, WhatDoForm, mdyWendrake, YearWendrake,
                                        AJSNWendrake, FebWendrake, NoLettersForm});
 }
 
-QDialog* WindowFor(MessageDialog dialog) {
-    switch (dialog) {
-    case MessageDialog::mdyWendrake:
+QDialog* WindowFor(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::MissingInput:
         return mdyWendrake;
-    case MessageDialog::YearWendrake:
-        return YearWendrake;
-    case MessageDialog::AJSNWendrake:
-        return AJSNWendrake;
-    case MessageDialog::FebWendrake:
-        return FebWendrake;
-    case MessageDialog::NoLettersForm:
+    case Refusal::YearNotANumber:
         return NoLettersForm;
+    case Refusal::YearOutOfRange:
+        return YearWendrake;
+    case Refusal::DayPastThirtyDayMonth:
+        return AJSNWendrake;
+    case Refusal::DayPastFebruary:
+        return FebWendrake;
     }
     return nullptr;
 }
 
 WindowSet::~WindowSet() {
-    minimisedWindowsReturn_.reset();
+    minimisedWindowRestorer_.reset();
     mainWindow_.reset();
     WendrakeForm = nullptr;
     AboutBox = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageDialog.h"
+#include "weekday/Refusal.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@ class TYearWendrake;
 class TAJSNWendrake;
 class TFebWendrake;
 class TNoLettersForm;
-class MinimisedWindowsReturn;
+class MinimisedWindowRestorer;
 
 // The program's windows, reachable for the whole run.
 extern TWendrakeForm* WendrakeForm;
@@ -27,7 +27,7 @@ extern TFebWendrake* FebWendrake;
 extern TNoLettersForm* NoLettersForm;
 
 // The window that explains a refusal.
-QDialog* WindowFor(MessageDialog dialog);
+QDialog* WindowFor(Refusal refusal);
 
 // Creates every window the program shows, once, in a fixed order, the main window first;
 // the others are its children, hidden until a command shows them. All are destroyed
@@ -41,5 +41,5 @@ public:
 
 private:
     std::unique_ptr<TWendrakeForm> mainWindow_;
-    std::unique_ptr<MinimisedWindowsReturn> minimisedWindowsReturn_;
+    std::unique_ptr<MinimisedWindowRestorer> minimisedWindowRestorer_;
 };

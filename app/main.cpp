@@ -1,18 +1,20 @@
-#include "BlockedWindowClicks.h"
-#include "BlockedWindowFocus.h"
-#include "FocusChangeActivation.h"
-#include "FocusToldWhenAccessibilityStarts.h"
-#include "WendrakeForm.h"
-#include "WindowSet.h"
+#include "accessibility/AccessibilityStartFocusAnnouncer.h"
+#include "accessibility/AccessibleFactories.h"
+#include "app/WendrakeForm.h"
+#include "app/WindowSet.h"
+#include "desktop/BlockedWindowClickFilter.h"
+#include "desktop/BlockedWindowFocusFilter.h"
+#include "desktop/FocusChangeActivation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const BlockedWindowClicks blockedWindowClicks;
-    const BlockedWindowFocus blockedWindowFocus;
-    const FocusToldWhenAccessibilityStarts focusTold;
-    StopActivationOnFocusChange();
+    const BlockedWindowClickFilter blockedWindowClickFilter;
+    const BlockedWindowFocusFilter blockedWindowFocusFilter;
+    const AccessibilityStartFocusAnnouncer accessibilityStartFocusAnnouncer;
+    DisconnectWaylandActivationOnFocusChange();
+    InstallAccessibleFactories();
     const WindowSet windows;
     WendrakeForm->show();
     return QApplication::exec();

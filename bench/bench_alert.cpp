@@ -2,8 +2,8 @@
 // handed to the sound server, on the first refusal (which opens the sound library and
 // connects to the server) and on the later ones. Needs a sound server: bench/run.sh starts
 // a private PulseAudio and counts the streams it receives.
-#include "AlertSound.h"
 #include "ProgramFixture.h"
+#include "app/AlertSound.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Answer latency, from the Enter key to the repainted window showing the answer, and the
 // weekday lookup and YearToInt alone. Qt Test benchmarks: run with -callgrind for an
 // instruction count that does not drift.
-#include "FirstWeekdayTable.h"
 #include "MainWindowDriver.h"
-#include "YearToInt.h"
+#include "weekday/FirstWeekdayTable.h"
+#include "weekday/YearToInt.h"
 
 #include <QtTest>
 

@@ -9,6 +9,7 @@
 #include "MainWindowDriver.h"
 #include "ModalRecorder.h"
 #include "ProcessMemory.h"
+#include "accessibility/AccessibleFactories.h"
 
 #include <QApplication>
 #include <QFile>
@@ -116,6 +117,7 @@ int main(int argc, char* argv[]) {
         return HoldFiles();
     }
     QApplication application(argc, argv);
+    InstallAccessibleFactories();
     const WindowSet windows;
     ModalRecorder user;
     WendrakeForm->setAlertSound([] {});

@@ -1,4 +1,4 @@
-#include "BlockingModalWindow.h"
+#include "desktop/BlockingModalWindow.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -10,5 +10,6 @@
 // asks for an activation itself where it wants one (QWidget::activateWindow).
 //
 // Undoes that connection, once the application object exists; on another platform, or with a
-// Qt that makes no such connection, it does nothing. Returns whether it undid one.
-bool StopActivationOnFocusChange();
+// Qt that makes no such connection, it does nothing, and built against Qt 6.5 or later it is
+// not even looked for. Returns whether it undid one.
+bool DisconnectWaylandActivationOnFocusChange();

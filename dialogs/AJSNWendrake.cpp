@@ -1,9 +1,9 @@
-#include "AJSNWendrake.h"
+#include "dialogs/AJSNWendrake.h"
 
-#include "MessageDialog.h"
+#include "weekday/OkCommandWindow.h"
 
 TAJSNWendrake::TAJSNWendrake(QWidget* parent)
-    : FramedMessageDialog(parent, NameOf(MessageDialog::AJSNWendrake),
+    : FramedMessageDialog(parent, WindowNameOf(Refusal::DayPastThirtyDayMonth),
                           {
                               .caption = QStringLiteral("Some months have only 30 days"),
                               .purpose = QStringLiteral("Month of thirty days"),

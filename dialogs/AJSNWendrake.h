@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FramedMessageDialog.h"
+#include "widgets/FramedMessageDialog.h"
 
 // Refuses an input: day 31 in April, June, September or November.
 class TAJSNWendrake : public FramedMessageDialog {

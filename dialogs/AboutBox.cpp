@@ -1,10 +1,10 @@
-#include "AboutBox.h"
+#include "dialogs/AboutBox.h"
 
-#include "BevelPanel.h"
-#include "FirstShow.h"
-#include "Fonts.h"
-#include "GlyphButton.h"
-#include "WeekdayWheel.h"
+#include "dialogs/WeekdayWheel.h"
+#include "widgets/BevelPanel.h"
+#include "widgets/FirstShow.h"
+#include "widgets/Fonts.h"
+#include "widgets/GlyphButton.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -56,8 +56,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setDefault(true);
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
-    // Sizing the texts loads their bold face: done at start-up, that costs 68 KiB of
-    // private memory and 4.8 % more instructions to the main window's first frame.
+    // Sizing the texts loads their bold face, which the main window's first frame need not
+    // wait for (docs/benchmarks.md).
     OnFirstShow(this, [this] { sizeTexts(); });
 }
 

@@ -1,10 +1,10 @@
-#include "FebWendrake.h"
+#include "dialogs/FebWendrake.h"
 
-#include "MessageDialog.h"
+#include "weekday/OkCommandWindow.h"
 
 TFebWendrake::TFebWendrake(QWidget* parent)
     : FramedMessageDialog(
-          parent, NameOf(MessageDialog::FebWendrake),
+          parent, WindowNameOf(Refusal::DayPastFebruary),
           {
               .caption = QStringLiteral("February is a short month"),
               .purpose = QStringLiteral("February too long"),

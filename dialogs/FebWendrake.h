@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FramedMessageDialog.h"
+#include "widgets/FramedMessageDialog.h"
 
 // Refuses an input: February 29 outside a leap year, or February 30 or 31.
 class TFebWendrake : public FramedMessageDialog {

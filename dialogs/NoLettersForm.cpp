@@ -1,11 +1,11 @@
-#include "NoLettersForm.h"
+#include "dialogs/NoLettersForm.h"
 
-#include "AccessibleDialog.h"
-#include "Fonts.h"
-#include "GlyphButton.h"
-#include "MemoBox.h"
-#include "MessageDialog.h"
-#include "OuterBounds.h"
+#include "accessibility/AccessibleDialog.h"
+#include "weekday/OkCommandWindow.h"
+#include "widgets/Fonts.h"
+#include "widgets/GlyphButton.h"
+#include "widgets/MemoBox.h"
+#include "widgets/OuterBounds.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr Qt::WindowFlags kOrdinaryFrame = Qt::Window | Qt::WindowTitleHint |
 
 TNoLettersForm::TNoLettersForm(QWidget* parent)
     : RememberingDialog(parent, kOrdinaryFrame) {
-    constexpr std::string_view name = NameOf(MessageDialog::NoLettersForm);
+    constexpr std::string_view name = WindowNameOf(Refusal::YearNotANumber);
     setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     setWindowTitle(QStringLiteral("Save keystrokss"));
     setFont(Fonts::system());

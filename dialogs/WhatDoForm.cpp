@@ -1,4 +1,4 @@
-#include "WhatDoForm.h"
+#include "dialogs/WhatDoForm.h"
 
 TWhatDoForm::TWhatDoForm(QWidget* parent)
     : FramedMessageDialog(

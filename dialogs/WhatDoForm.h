@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FramedMessageDialog.h"
+#include "widgets/FramedMessageDialog.h"
 
 // The help window: the four steps of use, shown modally.
 class TWhatDoForm : public FramedMessageDialog {

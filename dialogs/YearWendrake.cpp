@@ -1,10 +1,10 @@
-#include "YearWendrake.h"
+#include "dialogs/YearWendrake.h"
 
-#include "MessageDialog.h"
+#include "weekday/OkCommandWindow.h"
 
 TYearWendrake::TYearWendrake(QWidget* parent)
     : FramedMessageDialog(
-          parent, NameOf(MessageDialog::YearWendrake),
+          parent, WindowNameOf(Refusal::YearOutOfRange),
           {
               .caption = QStringLiteral("Year Out of Range"),
               .purpose = QStringLiteral("Year out of range"),

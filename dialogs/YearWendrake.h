@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FramedMessageDialog.h"
+#include "widgets/FramedMessageDialog.h"
 
 // Refuses an input: the year lies outside 1901 to 2099.
 class TYearWendrake : public FramedMessageDialog {

@@ -1,10 +1,10 @@
-#include "mdyWendrake.h"
+#include "dialogs/mdyWendrake.h"
 
-#include "MessageDialog.h"
+#include "weekday/OkCommandWindow.h"
 
 TmdyWendrake::TmdyWendrake(QWidget* parent)
     : FramedMessageDialog(
-          parent, NameOf(MessageDialog::mdyWendrake),
+          parent, WindowNameOf(Refusal::MissingInput),
           {
               .caption = QStringLiteral("You forgot something"),
               .purpose = QStringLiteral("Missing input"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FramedMessageDialog.h"
+#include "widgets/FramedMessageDialog.h"
 
 // Refuses an input: a month, a date or the year is missing.
 class TmdyWendrake : public FramedMessageDialog {

@@ -11,7 +11,7 @@ out=${2:-build/fuzz}
 mkdir -p "$out/corpus"
 
 clang++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -O1 -g \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Iweekday -Itests/support \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. -Itests/support \
     weekday/YearToInt.cpp tests/fuzz/fuzz_year_to_int.cpp -o "$out/fuzz_year_to_int"
 
 # New inputs go to a scratch corpus; the committed seeds stay as they are.

@@ -1,4 +1,4 @@
-#include "AnswerTable.h"
+#include "weekday/AnswerTable.h"
 
 #include <algorithm>
 #include <array>

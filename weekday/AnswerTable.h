@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WeekdayCode.h"
+#include "weekday/WeekdayCode.h"
 
 #include <cstdint>
 #include <optional>

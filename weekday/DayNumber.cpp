@@ -1,3 +1,3 @@
-#include "DayNumber.h"
+#include "weekday/DayNumber.h"
 
 std::int16_t DayNumber = 0;

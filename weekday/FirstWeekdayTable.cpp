@@ -1,6 +1,6 @@
-#include "FirstWeekdayTable.h"
+#include "weekday/FirstWeekdayTable.h"
 
-#include "YearRange.h"
+#include "weekday/YearRange.h"
 
 namespace {
 

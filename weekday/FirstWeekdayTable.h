@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WeekdayCode.h"
+#include "weekday/WeekdayCode.h"
 
 #include <array>
 #include <cstddef>

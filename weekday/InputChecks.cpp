@@ -1,6 +1,6 @@
-#include "InputChecks.h"
+#include "weekday/InputChecks.h"
 
-#include "YearRange.h"
+#include "weekday/YearRange.h"
 
 namespace {
 
@@ -32,15 +32,15 @@ bool InputMissing(std::u16string_view yearText, int monthIndex, int dateIndex) {
     return yearText.empty() || monthIndex == -1 || dateIndex == -1;
 }
 
-std::optional<MessageDialog> RefusalOf(std::int16_t year, int monthIndex, int dateIndex) {
+std::optional<Refusal> RefusalOf(std::int16_t year, int monthIndex, int dateIndex) {
     if (YearOutOfRange(year)) {
-        return MessageDialog::YearWendrake;
+        return Refusal::YearOutOfRange;
     }
     if (ThirtyOneDaysInThirtyDayMonth(monthIndex, dateIndex)) {
-        return MessageDialog::AJSNWendrake;
+        return Refusal::DayPastThirtyDayMonth;
     }
     if (FebruaryTooLong(year, monthIndex, dateIndex)) {
-        return MessageDialog::FebWendrake;
+        return Refusal::DayPastFebruary;
     }
     return std::nullopt;
 }

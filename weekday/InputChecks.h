@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageDialog.h"
+#include "weekday/Refusal.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,5 +10,5 @@
 // month or no date is selected. A text of spaces counts as entered.
 bool InputMissing(std::u16string_view yearText, int monthIndex, int dateIndex);
 
-// Checks run on the converted year, in order; the first that fails names its dialog.
-std::optional<MessageDialog> RefusalOf(std::int16_t year, int monthIndex, int dateIndex);
+// Checks run on the converted year, in order; the first that fails names the refusal.
+std::optional<Refusal> RefusalOf(std::int16_t year, int monthIndex, int dateIndex);

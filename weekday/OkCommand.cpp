@@ -1,10 +1,10 @@
-#include "OkCommand.h"
+#include "weekday/OkCommand.h"
 
-#include "AnswerTable.h"
-#include "DayNumber.h"
-#include "FirstWeekdayTable.h"
-#include "InputChecks.h"
-#include "YearToInt.h"
+#include "weekday/AnswerTable.h"
+#include "weekday/DayNumber.h"
+#include "weekday/FirstWeekdayTable.h"
+#include "weekday/InputChecks.h"
+#include "weekday/YearToInt.h"
 
 namespace {
 constexpr int kJuly = 6;
@@ -29,7 +29,7 @@ void OkCommand::runSteps() {
     const int date = window_.dateIndex();
 
     if (InputMissing(yearText, month, date)) {
-        refuse(MessageDialog::mdyWendrake);
+        refuse(Refusal::MissingInput);
         return;
     }
     const std::int16_t year = YearToInt(yearText);
@@ -53,15 +53,15 @@ std::optional<WeekdayCode> OkCommand::OKbutt2(std::int16_t year) {
 
 // A refusal shows the answer of the last successful command again, which is what the
 // window already shows; it is not announced again, as it does not answer this command.
-void OkCommand::refuse(MessageDialog dialog) {
+void OkCommand::refuse(Refusal refusal) {
     window_.beep();
-    window_.showModal(dialog);
+    window_.showRefusal(refusal);
     ShowAnswer();
 }
 
 void OkCommand::takeErrorPath() {
     window_.beep();
-    window_.showModal(MessageDialog::NoLettersForm);
+    window_.showRefusal(Refusal::YearNotANumber);
     window_.setYearText(u"");
     window_.setMonthIndex(-1);
     window_.setDateIndex(-1);

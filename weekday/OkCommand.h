@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OkCommandWindow.h"
-#include "WeekdayCode.h"
+#include "weekday/OkCommandWindow.h"
+#include "weekday/WeekdayCode.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +21,7 @@ private:
     // First weekday of the month for August to December; January to July are searched
     // by runSteps itself.
     std::optional<WeekdayCode> OKbutt2(std::int16_t year);
-    void refuse(MessageDialog dialog);
+    void refuse(Refusal refusal);
     void takeErrorPath();
     void ShowAnswer();
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnswerTable.h"
-#include "MessageDialog.h"
+#include "weekday/AnswerTable.h"
+#include "weekday/Refusal.h"
 
 #include <string>
 #include <string_view>
@@ -21,10 +21,29 @@ public:
     // when it is the sentence that was there before.
     virtual void announceAnswer() = 0;
     virtual void setWindowColour(Rgb colour) = 0;
-    // Returns when the dialog has been closed, however that was done.
-    virtual void showModal(MessageDialog dialog) = 0;
+    // Shows the window that explains the refusal, modal; returns when it has been closed,
+    // however that was done.
+    virtual void showRefusal(Refusal refusal) = 0;
     virtual void beep() = 0;
 
 protected:
     ~OkCommandWindow() = default;
 };
+
+// The name of the window that explains a refusal, as the window set and the window itself
+// carry it: names the design requires (docs/development.md, "Names").
+constexpr std::string_view WindowNameOf(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::MissingInput:
+        return "mdyWendrake";
+    case Refusal::YearNotANumber:
+        return "NoLettersForm";
+    case Refusal::YearOutOfRange:
+        return "YearWendrake";
+    case Refusal::DayPastThirtyDayMonth:
+        return "AJSNWendrake";
+    case Refusal::DayPastFebruary:
+        return "FebWendrake";
+    }
+    return {};
+}

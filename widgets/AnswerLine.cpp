@@ -1,13 +1,9 @@
-#include "AnswerLine.h"
-
-#include "AccessibleAnswerLine.h"
+#include "widgets/AnswerLine.h"
 
 #include <QAccessible>
 
 AnswerLine::AnswerLine(QWidget* parent)
-    : QLabel(parent) {
-    QAccessible::installFactory(AccessibleAnswerLine::create); // once: Qt keeps each factory once
-}
+    : QLabel(parent) {}
 
 // Orca speaks a notification when it is shown; the line itself never leaves the screen.
 void AnswerLine::announce() {

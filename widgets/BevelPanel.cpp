@@ -1,4 +1,4 @@
-#include "BevelPanel.h"
+#include "widgets/BevelPanel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "DropDownMenu.h"
+#include "widgets/DropDownMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "EtchedBevel.h"
+#include "widgets/EtchedBevel.h"
 
 #include <QPainter>
 

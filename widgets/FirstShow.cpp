@@ -1,4 +1,4 @@
-#include "FirstShow.h"
+#include "widgets/FirstShow.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "widgets/Fonts.h"
 
 namespace {
 
@@ -7,10 +7,9 @@ QFont StandIn(int pixelSize, QFont::Weight weight) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
-    // The windows' texts are Latin, which needs no shaping. Shaped, they would page in
-    // about 570 KiB more of HarfBuzz's code, pages shared with every program that uses it,
-    // and cost 112 KiB of private memory and 2.1 % more instructions to the main window's
-    // first frame. Text in a script that needs shaping is still shaped.
+    // The windows' texts are Latin, which needs no shaping. Shaped, they would page in more
+    // of HarfBuzz's code and cost private memory and instructions to the main window's first
+    // frame (docs/benchmarks.md). Text in a script that needs shaping is still shaped.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }

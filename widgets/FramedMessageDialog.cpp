@@ -1,10 +1,10 @@
-#include "FramedMessageDialog.h"
+#include "widgets/FramedMessageDialog.h"
 
-#include "AccessibleDialog.h"
-#include "EtchedBevel.h"
-#include "Fonts.h"
-#include "GlyphButton.h"
-#include "MemoBox.h"
+#include "accessibility/AccessibleDialog.h"
+#include "widgets/EtchedBevel.h"
+#include "widgets/Fonts.h"
+#include "widgets/GlyphButton.h"
+#include "widgets/MemoBox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RememberingDialog.h"
+#include "widgets/RememberingDialog.h"
 
 #include <QRect>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "GlyphButton.h"
+#include "widgets/GlyphButton.h"
 
 #include <QShortcutEvent>
 #include <QStyleOptionButton>

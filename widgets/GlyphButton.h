@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Glyph.h"
+#include "widgets/Glyph.h"
 
 #include <QPushButton>
 

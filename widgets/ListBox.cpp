@@ -1,4 +1,4 @@
-#include "ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QKeyEvent>
 
@@ -19,7 +19,7 @@ bool MovesTheSelection(Qt::KeyboardModifiers modifiers) {
 
 ListBox::ListBox(const QStringList& items, QWidget* parent)
     : QListWidget(parent)
-    , told_(this) {
+    , accessibleEvents_(this) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     // Whole items, as in a list box: at the end a strip is left below the last item.
@@ -51,12 +51,12 @@ void ListBox::setSelectedIndex(int index) {
 // the first item whatever the key.
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const std::optional<int> row = rowNamedBy(*event);
-    told_.keyPressed(*event, row.has_value());
+    accessibleEvents_.keyPressed(*event, row.has_value());
     if (row) {
         const int from = selectedIndex();
         setSelectedIndex(*row);
         if (selectedIndex() == from) {
-            told_.navigationKeyMovedNothing();
+            accessibleEvents_.navigationKeyMovedNothing();
         }
         event->accept();
         return;
@@ -65,7 +65,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void ListBox::keyReleaseEvent(QKeyEvent* event) {
-    told_.keyReleased(*event);
+    accessibleEvents_.keyReleased(*event);
     QListWidget::keyReleaseEvent(event);
 }
 
@@ -119,20 +119,20 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 // selection for every move of the selection, are left out: the list tells them itself.
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
-    told_.changed();
+    accessibleEvents_.changed();
 }
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QAbstractItemView::selectionChanged(selected, deselected);
-    told_.changed();
+    accessibleEvents_.changed();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
-    told_.focusChanged();
+    accessibleEvents_.focusChanged();
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    told_.focusChanged();
+    accessibleEvents_.focusChanged();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccessibleListEvents.h"
+#include "accessibility/AccessibleListEvents.h"
 
 #include <QListWidget>
 
@@ -35,5 +35,5 @@ private:
     int rowsPerPage() const;
     // Screen readers follow the focused item. A selection that lands on the item the caret
     // already rests on moves no caret, and is told as a focus on that item all the same.
-    AccessibleListEvents told_;
+    AccessibleListEvents accessibleEvents_;
 };

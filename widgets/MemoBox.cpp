@@ -1,6 +1,6 @@
-#include "MemoBox.h"
+#include "widgets/MemoBox.h"
 
-#include "FirstShow.h"
+#include "widgets/FirstShow.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -7,8 +7,8 @@
 //
 // The box lays its text out, in its window's font, only when it is first shown: a text box
 // lays out its document as it is made and again at each change of font, and done at
-// start-up for all the dialogs, that costs 72 KiB of private memory and 5.9 % more
-// instructions to the main window's first frame, for dialogs that may never open.
+// start-up for all the dialogs, that costs private memory and instructions to the main
+// window's first frame (docs/benchmarks.md), for dialogs that may never open.
 class MemoBox : public QPlainTextEdit {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "OuterBounds.h"
+#include "widgets/OuterBounds.h"
 
 #include <QEvent>
 #include <QWidget>

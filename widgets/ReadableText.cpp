@@ -1,4 +1,4 @@
-#include "ReadableText.h"
+#include "widgets/ReadableText.h"
 
 #include <algorithm>
 #include <cmath>

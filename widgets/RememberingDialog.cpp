@@ -1,10 +1,8 @@
-#include "RememberingDialog.h"
+#include "widgets/RememberingDialog.h"
 
-#include "AccessibleDialog.h"
-#include "OuterBounds.h"
-#include "ReadableText.h"
+#include "widgets/OuterBounds.h"
+#include "widgets/ReadableText.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
@@ -19,9 +17,7 @@ constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScree
 } // namespace
 
 RememberingDialog::RememberingDialog(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags) {
-    QAccessible::installFactory(AccessibleDialog::create); // once: Qt keeps each factory once
-}
+    : QDialog(parent, flags) {}
 
 void RememberingDialog::useButtonFaceColours() {
     QPalette colours = palette();
@@ -76,8 +72,8 @@ void RememberingDialog::placeForShowing() {
     // a window manager that maps a window maximised takes its Restore place from the
     // request, which Qt gives without the frame it does not know yet.
     setWindowState(Qt::WindowNoState);
-    setGeometry(normalGeometry_);
-    priorNormalGeometry_ = normalGeometry_;
+    setGeometry(normalPlace_.rect());
+    normalPlace_.settle(normalPlace_.rect());
     stateToRestore_ = hiddenState_;
 }
 
@@ -92,45 +88,25 @@ void RememberingDialog::rememberPlace() {
     hiddenState_ = windowState() & kEnlarged;
     if (!hiddenState_) {
         recordNormalPlace();
-    } else if (!movedSinceEnlarged_) {
-        // Told it was maximised after its last move, and not moved since: that move was the
-        // window manager's maximising.
-        normalGeometry_ = priorNormalGeometry_;
+    } else {
+        normalPlace_.hiddenEnlarged();
     }
     firstPlacePending_ = false;
 }
 
 // The client area's place, not the frame's: a hidden window has no frame, and Qt would
 // place it as if its frame were none.
-void RememberingDialog::recordNormalPlace() { normalGeometry_ = priorNormalGeometry_ = geometry(); }
+void RememberingDialog::recordNormalPlace() { normalPlace_.settle(geometry()); }
 
-// A window manager says that it maximises a window and moves it there in either order:
-// openbox (client_maximize), KWin (X11Window::maximize) and metacity
-// (meta_window_maximize) set _NET_WM_STATE first, xfwm4 (clientToggleMaximizedAtPoint)
-// moves and resizes the window first, and Qt passes each on as it comes
-// (QXcbWindow::handleConfigureNotifyEvent, handlePropertyNotifyEvent). So each move in the
-// normal state is taken as the normal place, and the place before it is kept for the case
-// that the state which follows says that the move was a maximising. Qt tells one change of
-// size and place as a resize and then a move; the move completes the resize's change.
-void RememberingDialog::noteNormalPlace(bool sameChange) {
-    const QRect now = geometry();
-    if (now == normalGeometry_) {
-        return;
-    }
-    if (!sameChange) {
-        priorNormalGeometry_ = normalGeometry_;
-    }
-    normalGeometry_ = now;
-}
-
+// Which of the window manager's moves is a maximising, NormalPlace tells.
 void RememberingDialog::moved(bool sameChange) {
     if (!isVisible() || (windowState() & Qt::WindowMinimized)) {
         return;
     }
     if (windowState() & kEnlarged) {
-        movedSinceEnlarged_ = true;
+        normalPlace_.movedWhileEnlarged();
     } else {
-        noteNormalPlace(sameChange);
+        normalPlace_.movedTo(geometry(), sameChange);
     }
 }
 
@@ -140,10 +116,10 @@ void RememberingDialog::stateChanged(Qt::WindowStates old) {
     }
     const Qt::WindowStates now = windowState();
     if ((now & kEnlarged) && !(old & kEnlarged)) {
-        movedSinceEnlarged_ = false;
+        normalPlace_.enlarged();
     } else if (!(now & (kEnlarged | Qt::WindowMinimized))) {
         // Back in the normal state: a window manager that moves first has moved it back.
-        noteNormalPlace(false);
+        normalPlace_.movedTo(geometry(), false);
     }
 }
 
@@ -178,6 +154,7 @@ bool RememberingDialog::event(QEvent* event) {
         type == QEvent::Expose) {
         placeExactlyOnceFramed();
         if (type == QEvent::Move || type == QEvent::Resize) {
+            // A move right after a resize completes the resize's change.
             moved(type == QEvent::Move && resizedLast_);
             resizedLast_ = type == QEvent::Resize;
         }

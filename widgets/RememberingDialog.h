@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/NormalPlace.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -37,7 +39,6 @@ private:
     void placeForShowing();
     void rememberPlace();
     void recordNormalPlace();
-    void noteNormalPlace(bool sameChange);
     void moved(bool sameChange);
     void stateChanged(Qt::WindowStates old);
     void placeExactlyOnceFramed();
@@ -47,14 +48,10 @@ private:
     bool firstPlacePending_ = false;
     // The client area while the window is neither maximised nor full screen, and the state
     // it was hidden in.
-    QRect normalGeometry_;
+    NormalPlace normalPlace_;
     Qt::WindowStates hiddenState_;
     Qt::WindowStates stateToRestore_;
-    // The normal place before the last move or resize made in the normal state, for a window
-    // manager that moves a window to its maximised place before it says it is maximised; and
-    // whether the window has moved since it was last told it is maximised or full screen.
-    QRect priorNormalGeometry_;
-    bool movedSinceEnlarged_ = false;
+    // Qt tells one change of size and place as a resize and then a move.
     bool resizedLast_ = false;
     QPointer<QWidget> lastFocus_;
 };

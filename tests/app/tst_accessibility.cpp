@@ -1,9 +1,9 @@
 // What screen readers are told, where the check with the real screen reader
 // (tests/process/test_orca_hears.py) does not go: the kind of each dialog and a message the user
 // has edited.
-#include "MemoBox.h"
 #include "ProgramFixture.h"
 #include "Texts.h"
+#include "widgets/MemoBox.h"
 
 #include <QAccessible>
 #include <QDialog>

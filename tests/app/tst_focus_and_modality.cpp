@@ -1,7 +1,7 @@
-#include "AboutBox.h"
 #include "ProgramFixture.h"
-#include "WhatDoForm.h"
 #include "WindowChecks.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/WhatDoForm.h"
 
 #include <QtTest>
 

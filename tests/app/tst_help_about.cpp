@@ -1,11 +1,11 @@
-#include "AboutBox.h"
-#include "Fonts.h"
 #include "HeldKeys.h"
-#include "MemoBox.h"
 #include "ProgramFixture.h"
 #include "Texts.h"
-#include "WhatDoForm.h"
 #include "WindowChecks.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/WhatDoForm.h"
+#include "widgets/Fonts.h"
+#include "widgets/MemoBox.h"
 
 #include <QMenu>
 #include <QWindow>

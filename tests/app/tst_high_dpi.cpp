@@ -1,6 +1,6 @@
-#include "AboutBox.h"
-#include "GlyphButton.h"
 #include "ProgramFixture.h"
+#include "dialogs/AboutBox.h"
+#include "widgets/GlyphButton.h"
 
 #include <QtTest>
 

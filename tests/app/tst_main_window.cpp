@@ -1,8 +1,8 @@
 #include "Calendar.h"
-#include "DayNumber.h"
-#include "Fonts.h"
 #include "ProgramFixture.h"
 #include "WindowChecks.h"
+#include "weekday/DayNumber.h"
+#include "widgets/Fonts.h"
 
 #include <QAbstractEventDispatcher>
 #include <QClipboard>

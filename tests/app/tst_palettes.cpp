@@ -28,7 +28,7 @@ QPalette PaletteOf(const QColor& window, const QColor& text, const QColor& face)
 
 } // namespace
 
-class PalettesTest : public QObject {
+class TestPalettes : public QObject {
     Q_OBJECT
 
     QPalette toolkits_;
@@ -98,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PalettesTest)
+QTEST_MAIN(TestPalettes)
 #include "tst_palettes.moc"

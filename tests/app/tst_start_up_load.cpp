@@ -2,11 +2,11 @@
 // loaded only when a dialog first opens, Latin text is laid out without shaping, and the
 // sound library waits for the first refusal. What is loaded is read from the process's
 // own memory map, as the kernel sees it. Also the window icon start-up reads.
-#include "AlertSound.h"
 #include "MainWindowDriver.h"
-#include "MemoBox.h"
-#include "ProgramIcon.h"
-#include "YearWendrake.h"
+#include "app/AlertSound.h"
+#include "app/ProgramIcon.h"
+#include "dialogs/YearWendrake.h"
+#include "widgets/MemoBox.h"
 
 #include <QFile>
 #include <QGlyphRun>

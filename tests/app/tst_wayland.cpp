@@ -1,6 +1,6 @@
-#include "AboutBox.h"
-#include "FocusChangeActivation.h"
 #include "ProgramFixture.h"
+#include "desktop/FocusChangeActivation.h"
+#include "dialogs/AboutBox.h"
 
 #include <QLibraryInfo>
 #include <QVersionNumber>
@@ -63,8 +63,8 @@ private slots:
     // is nothing to undo.
     void noActivationAtEveryFocusChange() {
         const bool requestedByTheToolkit = QLibraryInfo::version() < QVersionNumber(6, 5);
-        QCOMPARE(StopActivationOnFocusChange(), requestedByTheToolkit);
-        QVERIFY(!StopActivationOnFocusChange());
+        QCOMPARE(DisconnectWaylandActivationOnFocusChange(), requestedByTheToolkit);
+        QVERIFY(!DisconnectWaylandActivationOnFocusChange());
     }
 
     void helpAndAboutOpen() {

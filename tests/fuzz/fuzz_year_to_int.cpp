@@ -1,6 +1,6 @@
 // libFuzzer target: YearToInt against the plainly written reference, on any text.
 #include "ReferenceYearToInt.h"
-#include "YearToInt.h"
+#include "weekday/YearToInt.h"
 
 #include <cstdint>
 #include <cstdio>

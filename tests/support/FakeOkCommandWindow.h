@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OkCommandWindow.h"
+#include "weekday/OkCommandWindow.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,8 @@ public:
     std::string answerLine;
     Rgb colour{192, 192, 192};
     int announcements = 0;
-    // Every beep and dialog, in order: "beep" or the dialog's name.
+    // Every beep and dialog, in order: "beep" or the name of the window
+    // that explains a refusal.
     std::vector<std::string> events;
 
     int monthIndex() const override { return month; }
@@ -26,6 +27,6 @@ public:
     void setAnswerLine(std::string_view sentence) override { answerLine = sentence; }
     void announceAnswer() override { ++announcements; }
     void setWindowColour(Rgb c) override { colour = c; }
-    void showModal(MessageDialog dialog) override { events.emplace_back(NameOf(dialog)); }
+    void showRefusal(Refusal refusal) override { events.emplace_back(WindowNameOf(refusal)); }
     void beep() override { events.emplace_back("beep"); }
 };

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "GlyphButton.h"
-#include "ListBox.h"
-#include "WendrakeForm.h"
-#include "WindowSet.h"
+#include "accessibility/AccessibleFactories.h"
+#include "app/WendrakeForm.h"
+#include "app/WindowSet.h"
+#include "widgets/GlyphButton.h"
+#include "widgets/ListBox.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 // Creates the program's windows and shows the main window, as the program starts.
 inline std::unique_ptr<WindowSet> StartWindows() {
+    InstallAccessibleFactories();
     auto windows = std::make_unique<WindowSet>();
     WendrakeForm->show();
     if (!QTest::qWaitForWindowExposed(WendrakeForm)) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Glyph.h"
-#include "MemoBox.h"
+#include "widgets/Glyph.h"
+#include "widgets/MemoBox.h"
 
 #include <QApplication>
 #include <QPainter>

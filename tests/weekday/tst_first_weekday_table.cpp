@@ -1,5 +1,5 @@
 #include "Calendar.h"
-#include "FirstWeekdayTable.h"
+#include "weekday/FirstWeekdayTable.h"
 
 #include <QtTest>
 

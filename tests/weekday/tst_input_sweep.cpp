@@ -1,8 +1,8 @@
 #include "Calendar.h"
-#include "DayNumber.h"
 #include "FakeOkCommandWindow.h"
-#include "OkCommand.h"
 #include "ReferenceYearToInt.h"
+#include "weekday/DayNumber.h"
+#include "weekday/OkCommand.h"
 
 #include <QtTest>
 #include <algorithm>

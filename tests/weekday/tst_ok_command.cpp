@@ -1,8 +1,8 @@
-#include "AnswerTable.h"
 #include "Calendar.h"
-#include "DayNumber.h"
 #include "FakeOkCommandWindow.h"
-#include "OkCommand.h"
+#include "weekday/AnswerTable.h"
+#include "weekday/DayNumber.h"
+#include "weekday/OkCommand.h"
 
 #include <QtTest>
 

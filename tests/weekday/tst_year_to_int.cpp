@@ -1,4 +1,4 @@
-#include "YearToInt.h"
+#include "weekday/YearToInt.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // once per move, a key that changes nothing tells nothing, and a held key's repeats are told
 // as one move. A screen reader works through every event it is sent, so each one more per key
 // is a lag when a key is held.
-#include "ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QAccessible>
 #include <QApplication>

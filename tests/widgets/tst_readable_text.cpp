@@ -2,7 +2,7 @@
 // from WCAG 2's formula (rounded to two places) for the colours the windows fix and the
 // text colours of the default and of dark palettes, against published ratios, and against
 // the luminance of Qt's own conversion to linear sRGB for every grey and the colours between.
-#include "ReadableText.h"
+#include "widgets/ReadableText.h"
 
 #include <QColorSpace>
 #include <QColorTransform>
@@ -26,7 +26,7 @@ double ContrastOfLinear(const QColor& first, const QColor& second) {
 
 } // namespace
 
-class ReadableTextTest : public QObject {
+class TestReadableText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -121,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(ReadableTextTest)
+QTEST_APPLESS_MAIN(TestReadableText)
 #include "tst_readable_text.moc"

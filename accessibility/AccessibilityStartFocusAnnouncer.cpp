@@ -1,13 +1,13 @@
-#include "FocusToldWhenAccessibilityStarts.h"
+#include "accessibility/AccessibilityStartFocusAnnouncer.h"
 
 #include <QApplication>
 #include <QWidget>
 
-FocusToldWhenAccessibilityStarts::FocusToldWhenAccessibilityStarts() {
+AccessibilityStartFocusAnnouncer::AccessibilityStartFocusAnnouncer() {
     QAccessible::installActivationObserver(this);
 }
 
-FocusToldWhenAccessibilityStarts::~FocusToldWhenAccessibilityStarts() {
+AccessibilityStartFocusAnnouncer::~AccessibilityStartFocusAnnouncer() {
     QAccessible::removeActivationObserver(this);
 }
 
@@ -15,7 +15,7 @@ FocusToldWhenAccessibilityStarts::~FocusToldWhenAccessibilityStarts() {
 // (QSpiAccessibleBridge::enabledChanged makes its adaptor after): the focus is told once the
 // event that brought the bus's address has been handled. A focus that comes in the meantime is
 // told by Qt, and once more here: a screen reader says what has the focus twice, not never.
-void FocusToldWhenAccessibilityStarts::accessibilityActiveChanged(bool active) {
+void AccessibilityStartFocusAnnouncer::accessibilityActiveChanged(bool active) {
     if (!active) {
         return;
     }

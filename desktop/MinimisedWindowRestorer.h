@@ -17,10 +17,10 @@ class QWindow;
 // - A dialog minimised alone otherwise, by a window manager's request, has no taskbar entry
 //   to come back from: it comes back too, unless its owner went first (then it comes back
 //   with its owner).
-class MinimisedWindowsReturn : public QObject {
+class MinimisedWindowRestorer : public QObject {
 public:
     // Watches the main window and each of the secondary windows it owns.
-    MinimisedWindowsReturn(QWidget& mainWindow, const QList<QWidget*>& secondaryWindows);
+    MinimisedWindowRestorer(QWidget& mainWindow, const QList<QWidget*>& secondaryWindows);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

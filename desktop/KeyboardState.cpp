@@ -1,4 +1,4 @@
-#include "KeyboardState.h"
+#include "desktop/KeyboardState.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

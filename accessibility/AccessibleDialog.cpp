@@ -1,4 +1,4 @@
-#include "AccessibleDialog.h"
+#include "accessibility/AccessibleDialog.h"
 
 #include <QDialog>
 

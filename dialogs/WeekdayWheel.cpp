@@ -1,6 +1,6 @@
-#include "WeekdayWheel.h"
+#include "dialogs/WeekdayWheel.h"
 
-#include "AnswerTable.h"
+#include "weekday/AnswerTable.h"
 
 #include <QPainter>
 

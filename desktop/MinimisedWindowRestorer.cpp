@@ -1,4 +1,4 @@
-#include "MinimisedWindowsReturn.h"
+#include "desktop/MinimisedWindowRestorer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,8 +22,8 @@ void ComeBack(QWidget& window) {
 
 } // namespace
 
-MinimisedWindowsReturn::MinimisedWindowsReturn(QWidget& mainWindow,
-                                               const QList<QWidget*>& secondaryWindows)
+MinimisedWindowRestorer::MinimisedWindowRestorer(QWidget& mainWindow,
+                                                 const QList<QWidget*>& secondaryWindows)
     : mainWindow_(mainWindow) {
     mainWindow_.installEventFilter(this);
     for (QWidget* window : secondaryWindows) {
@@ -36,7 +36,7 @@ MinimisedWindowsReturn::MinimisedWindowsReturn(QWidget& mainWindow,
     });
 }
 
-bool MinimisedWindowsReturn::eventFilter(QObject* watched, QEvent* event) {
+bool MinimisedWindowRestorer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         auto* window = static_cast<QWidget*>(watched);
         if (window->isVisible() && window->isMinimized()) {
@@ -50,7 +50,7 @@ bool MinimisedWindowsReturn::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void MinimisedWindowsReturn::mainWindowMinimised() {
+void MinimisedWindowRestorer::mainWindowMinimised() {
     if (!QApplication::activeModalWidget()) {
         return;
     }
@@ -71,7 +71,7 @@ void MinimisedWindowsReturn::mainWindowMinimised() {
 // stack up, where transients stand above their owners (idle_calc_showing). Each sets the
 // owner's WM_STATE and _NET_WM_STATE before the dialog's, and Qt tells each window's state
 // as its properties come (QXcbWindow::handlePropertyNotifyEvent).
-void MinimisedWindowsReturn::secondaryWindowMinimised(QWidget& window) {
+void MinimisedWindowRestorer::secondaryWindowMinimised(QWidget& window) {
     const bool hadKeyboard = lastFocused_ && lastFocused_ == window.windowHandle();
     if (window.isModal() || hadKeyboard) {
         QTimer::singleShot(0, &window, [&window] { ComeBack(window); });

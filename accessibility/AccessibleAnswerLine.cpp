@@ -1,12 +1,12 @@
-#include "AccessibleAnswerLine.h"
+#include "accessibility/AccessibleAnswerLine.h"
 
-#include "AnswerLine.h"
+#include <QLabel>
 
-AccessibleAnswerLine::AccessibleAnswerLine(AnswerLine* line)
+AccessibleAnswerLine::AccessibleAnswerLine(QLabel* line)
     : QAccessibleWidget(line, QAccessible::Notification) {}
 
 QAccessibleInterface* AccessibleAnswerLine::create(const QString& className, QObject* object) {
-    auto* line = qobject_cast<AnswerLine*>(object);
+    auto* line = qobject_cast<QLabel*>(object);
     if (className != QLatin1String("AnswerLine") || !line) {
         return nullptr;
     }
@@ -15,7 +15,7 @@ QAccessibleInterface* AccessibleAnswerLine::create(const QString& className, QOb
 
 QString AccessibleAnswerLine::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        return static_cast<const AnswerLine*>(widget())->text();
+        return static_cast<const QLabel*>(widget())->text();
     }
     return QAccessibleWidget::text(kind);
 }

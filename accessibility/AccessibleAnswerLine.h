@@ -2,12 +2,13 @@
 
 #include <QAccessibleWidget>
 
-class AnswerLine;
+class QLabel;
 
-// What screen readers are told of an AnswerLine: a notification named by its text.
+// What screen readers are told of an AnswerLine: a notification named by its text. The line is
+// known by its class name, so that this room need not know the widgets built on it.
 class AccessibleAnswerLine : public QAccessibleWidget {
 public:
-    explicit AccessibleAnswerLine(AnswerLine* line);
+    explicit AccessibleAnswerLine(QLabel* line);
 
     // The factory Qt asks for the accessible interface of each object.
     static QAccessibleInterface* create(const QString& className, QObject* object);

@@ -1,6 +1,6 @@
-#include "BlockedWindowFocus.h"
+#include "desktop/BlockedWindowFocusFilter.h"
 
-#include "BlockingModalWindow.h"
+#include "desktop/BlockingModalWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -45,14 +45,15 @@ bool FocusBlockedBy(xcb_connection_t* connection, xcb_window_t modal) {
 
 } // namespace
 
-BlockedWindowFocus::BlockedWindowFocus()
+BlockedWindowFocusFilter::BlockedWindowFocusFilter()
     : connection_(Connection()) {
     if (connection_) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 }
 
-bool BlockedWindowFocus::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+bool BlockedWindowFocusFilter::nativeEventFilter(const QByteArray& eventType, void* message,
+                                                 qintptr*) {
     if (eventType != "xcb_generic_event_t") {
         return false;
     }
@@ -72,7 +73,7 @@ bool BlockedWindowFocus::nativeEventFilter(const QByteArray& eventType, void* me
     return false; // Qt still reads the event
 }
 
-void BlockedWindowFocus::focusCame(const xcb_focus_in_event_t* focusIn) {
+void BlockedWindowFocusFilter::focusCame(const xcb_focus_in_event_t* focusIn) {
     // Those that Qt passes over too (QXcbWindow::handleFocusInEvent), and a grab's, which
     // moves no focus.
     if (focusIn->detail == XCB_NOTIFY_DETAIL_POINTER || focusIn->mode == XCB_NOTIFY_MODE_GRAB) {
@@ -86,7 +87,7 @@ void BlockedWindowFocus::focusCame(const xcb_focus_in_event_t* focusIn) {
 // The modal window mapped, maybe after the X focus came to a window it blocks (a window
 // manager may map it again only later: minimised, on another workspace): the focus moves on
 // to it then.
-void BlockedWindowFocus::modalMapped(xcb_window_t window) {
+void BlockedWindowFocusFilter::modalMapped(xcb_window_t window) {
     const QWindow* modal = QGuiApplication::modalWindow();
     if (modal && modal->handle() && modal->winId() == window &&
         FocusBlockedBy(connection_, window)) {
@@ -94,7 +95,7 @@ void BlockedWindowFocus::modalMapped(xcb_window_t window) {
     }
 }
 
-void BlockedWindowFocus::askTime(xcb_window_t modal) {
+void BlockedWindowFocusFilter::askTime(xcb_window_t modal) {
     if (timeProperty_ == XCB_ATOM_NONE) {
         timeProperty_ = InternAtom(connection_, TimePropertyName);
     }
@@ -105,7 +106,7 @@ void BlockedWindowFocus::askTime(xcb_window_t modal) {
 
 // Checked, so that a modal window the server has unmapped meanwhile costs no error message
 // (it takes the focus when it is mapped again).
-void BlockedWindowFocus::timeTold(const xcb_property_notify_event_t* notify) const {
+void BlockedWindowFocusFilter::timeTold(const xcb_property_notify_event_t* notify) const {
     if (timeProperty_ == XCB_ATOM_NONE || notify->atom != timeProperty_ ||
         notify->state != XCB_PROPERTY_NEW_VALUE) {
         return;

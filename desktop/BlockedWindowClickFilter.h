@@ -12,11 +12,11 @@
 // manager still sees the click and, as each does for a window with a modal one on top,
 // brings the modal window forward (QXcbWindow::relayFocusToModalWindow covers one that
 // gives the focus to the blocked window anyway).
-class BlockedWindowClicks : public QAbstractNativeEventFilter {
+class BlockedWindowClickFilter : public QAbstractNativeEventFilter {
 public:
     // Installs itself on the application's event dispatcher; on another platform than X11
     // it does nothing.
-    BlockedWindowClicks();
+    BlockedWindowClickFilter();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

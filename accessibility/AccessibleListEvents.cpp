@@ -1,6 +1,6 @@
-#include "AccessibleListEvents.h"
+#include "accessibility/AccessibleListEvents.h"
 
-#include "KeyboardState.h"
+#include "desktop/KeyboardState.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

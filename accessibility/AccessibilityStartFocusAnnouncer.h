@@ -9,12 +9,12 @@
 // tells nothing of the focus it already has, and a screen reader says nothing of the program
 // until a key moves the focus. Qt 6.8 on X11 comes on without that answer, from the address
 // the X server's root window holds; Qt 6.4, and Qt 6.8 on Wayland, wait for it.
-class FocusToldWhenAccessibilityStarts : public QAccessible::ActivationObserver {
+class AccessibilityStartFocusAnnouncer : public QAccessible::ActivationObserver {
 public:
-    FocusToldWhenAccessibilityStarts();
-    ~FocusToldWhenAccessibilityStarts() override;
-    FocusToldWhenAccessibilityStarts(const FocusToldWhenAccessibilityStarts&) = delete;
-    FocusToldWhenAccessibilityStarts& operator=(const FocusToldWhenAccessibilityStarts&) = delete;
+    AccessibilityStartFocusAnnouncer();
+    ~AccessibilityStartFocusAnnouncer() override;
+    AccessibilityStartFocusAnnouncer(const AccessibilityStartFocusAnnouncer&) = delete;
+    AccessibilityStartFocusAnnouncer& operator=(const AccessibilityStartFocusAnnouncer&) = delete;
 
     void accessibilityActiveChanged(bool active) override;
 };

@@ -1,6 +1,6 @@
-#include "BlockedWindowClicks.h"
+#include "desktop/BlockedWindowClickFilter.h"
 
-#include "BlockingModalWindow.h"
+#include "desktop/BlockingModalWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -49,18 +49,19 @@ quint8 XinputOpcode() {
 
 } // namespace
 
-BlockedWindowClicks::BlockedWindowClicks()
+BlockedWindowClickFilter::BlockedWindowClickFilter()
     : xinputOpcode_(XinputOpcode()) {
     if (qApp->nativeInterface<QNativeInterface::QX11Application>()) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 }
 
-bool BlockedWindowClicks::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+bool BlockedWindowClickFilter::nativeEventFilter(const QByteArray& eventType, void* message,
+                                                 qintptr*) {
     return eventType == "xcb_generic_event_t" && isBlockedPress(message);
 }
 
-bool BlockedWindowClicks::isBlockedPress(const void* message) const {
+bool BlockedWindowClickFilter::isBlockedPress(const void* message) const {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & 0x7f) {
     case XCB_BUTTON_PRESS: {

@@ -27,11 +27,11 @@
 // filter first asks the server for the time, by a zero-length change to a property of the
 // modal window (ICCCM 2.1), and moves the focus when that change is told, at its time; Qt
 // reads the same event and so holds that time too (QXcbConnection::handleXcbEvent).
-class BlockedWindowFocus : public QAbstractNativeEventFilter {
+class BlockedWindowFocusFilter : public QAbstractNativeEventFilter {
 public:
     // Installs itself on the application's event dispatcher; on another platform than X11
     // it does nothing.
-    BlockedWindowFocus();
+    BlockedWindowFocusFilter();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

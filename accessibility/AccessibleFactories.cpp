@@ -1,0 +1,11 @@
+#include "accessibility/AccessibleFactories.h"
+
+#include "accessibility/AccessibleAnswerLine.h"
+#include "accessibility/AccessibleDialog.h"
+
+#include <QAccessible>
+
+void InstallAccessibleFactories() {
+    QAccessible::installFactory(AccessibleDialog::create);
+    QAccessible::installFactory(AccessibleAnswerLine::create);
+}
