@@ -21,8 +21,8 @@ import os
 import pytest
 from Xlib import X
 
-from program_windows import press, press_to_end, wait_for
-from x11_desktop import X11Program, answer_sentence
+from wendrake_drivers.program_windows import press, press_to_end, wait_for
+from wendrake_drivers.x11_desktop import X11Program, answer_sentence
 
 MINIMUM = 4.5
 SILVER = (192, 192, 192)

@@ -24,8 +24,8 @@ import time
 
 import pytest
 
-from monkey import Clipboard, Monkey, sanitizer_reports
-from program_windows import wmctrl
+from wendrake_drivers.monkey import Clipboard, Monkey, sanitizer_reports
+from wendrake_drivers.program_windows import wmctrl
 
 # The replays start programs of their own, and the checks after the random run read what it
 # left, also after it failed.
