@@ -22,7 +22,7 @@ import pytest
 from Xlib import X
 
 from wendrake_drivers.program_windows import press, press_to_end, wait_for
-from wendrake_drivers.x11_desktop import X11Program, answer_sentence
+from wendrake_drivers.x11_desktop import answer_sentence
 
 MINIMUM = 4.5
 SILVER = (192, 192, 192)
@@ -115,11 +115,9 @@ def environment(scheme):
 
 
 @pytest.fixture(scope="session")
-def program(request):
-    started = X11Program([request.config.getoption("--program")],
-                         environment(request.config.getoption("--scheme")))
-    yield started
-    started.end()
+def program_environment(request):
+    """The shared program (conftest.py) runs with the qt6ct colour scheme asked for."""
+    return environment(request.config.getoption("--scheme"))
 
 
 @pytest.fixture(scope="session")
