@@ -177,12 +177,17 @@ def test_answer_texts_are_readable_on_the_weekdays_colour(x, program, menu_bar_h
 
 @pytest.fixture(scope="class", params=DIALOGS)
 def dialog(request, x, program):
-    """The dialog opened and drawn: its title and X window."""
+    """The dialog opened and drawn: its title and X window; closed after its cases if they
+    left it open."""
     title = request.param
     DIALOGS[title][0](program)
     wid = program.dialog(title)
     drawn(x, wid, DIALOGS[title][1])
-    return title, wid
+    yield title, wid
+    # Where the case that closes it did not run (-k), the next dialog opens on a free window.
+    if x.viewable(wid):
+        press(wid, "Return")
+        assert wait_for("gone", wid)
 
 
 class TestDialog:
