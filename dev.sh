@@ -48,7 +48,7 @@ build() { # configure preset, then any targets
     cmake --build --preset "$preset" --parallel "$(nproc)" "${targets[@]}"
 }
 
-# Runs ctest with the given arguments; a test that skips fails (tests/CMakeLists.txt).
+# Runs ctest with the given arguments; a test that skips fails (cmake/WendrakeTesting.cmake).
 run_tests() { ctest --parallel "$(nproc)" "$@"; }
 
 case "${1:-}" in

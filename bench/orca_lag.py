@@ -4,12 +4,14 @@ Orca's lag from the key's release to its phrase of the item the selection stoppe
 a plain QListWidget of the same items, in turns; the other keys that move through a list held
 the same way; quick separate presses; and the accessibility events each repeat brings. Orca
 runs as a user runs it, without its debug output; its phrases and their times come from
-tests/process/orca_speech.py, the key's events to the program's window from
-tests/process/held_keys.py, and the repeat's delay and rate are set with xset (Debian's
+the drivers' orca_speech, the key's events to the program's window from their held_keys
+(tests/drivers/wendrake_drivers), and the repeat's delay and rate are set with xset (Debian's
 x11-xserver-utils).
 
-Run in a private session with the accessibility bus, as bench/run.sh does:
-    tests/harness/with-session --x11 --atspi -- /usr/bin/python3 bench/orca_lag.py \
+Run in a private session with the accessibility bus, with the drivers on PYTHONPATH, as
+bench/run.sh does:
+    PYTHONPATH=tests/drivers tests/harness/with-session --x11 --atspi -- \
+        /usr/bin/python3 bench/orca_lag.py \
         [--runs 3] [--rates 33,16,7] [--other-moves yes] [--debug-file FILE] \
         NAME=PROGRAM... plain=PLAIN
 Each NAME=PROGRAM is one column, in turns; the one named plain is bench_orca_plain.
@@ -25,10 +27,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
-                                "process"))
-import held_keys  # noqa: E402
-import orca_speech  # noqa: E402
+from wendrake_drivers import held_keys, orca_speech
 
 KEYS = 29  # moves of a held key: its press and 28 repeats
 # X's repeats per second, about 30, 60 and 150 ms apart, after a delay of 300 ms, about half

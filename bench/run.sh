@@ -13,6 +13,9 @@ wendrake=$build/bench/bench_startup_wendrake
 plain=$build/bench/bench_startup_plain
 
 session=tests/harness/with-session
+# The drivers of the program that the checks use too, a package not installed: Python's own
+# search path for it.
+export PYTHONPATH=$PWD/tests/drivers${PYTHONPATH:+:$PYTHONPATH}
 
 echo "== Start-up (X server, first painted frame)"
 $session --x11 -- /usr/bin/python3 bench/startup.py x11 "$wendrake" "$plain"

@@ -3,14 +3,15 @@
 the window manager of the session: at 0, 10, 30 and 50 ms per key, from the year box,
 (a) "1800", Enter (the year refusal opens), Enter (it closes), "1999", Enter: does the
 answer come, and is any window left open; (b) Alt+H and Enter: which windows open.
-Usage (under tests/harness/with-session --wm WM): type_ahead.py WENDRAKE PLAIN [RUNS]"""
+Usage (under tests/harness/with-session --wm WM, with PYTHONPATH=tests/drivers):
+    type_ahead.py WENDRAKE PLAIN [RUNS]"""
 
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, sys.path[0] + "/../tests/process")
-from program_windows import MAIN_TITLE, Session, find_window, press, wmctrl, xdotool  # noqa
+from wendrake_drivers.program_windows import (MAIN_TITLE, Session, find_window, press, wmctrl,
+                                              xdotool)
 
 BLUE = (0, 0, 255)
 DELAYS = (0, 10, 30, 50)

@@ -39,6 +39,24 @@ def pytest_addoption(parser):
     parser.addoption("--scheme", help="a qt6ct colour scheme the program is to run with")
 
 
+@pytest.fixture(scope="session")
+def program_environment():
+    """The environment the shared program starts in; None: the checks' own. A module that
+    starts it in another overrides this fixture."""
+    return None
+
+
+@pytest.fixture(scope="session")
+def program(request, program_environment):
+    """The program on the X display, one for the whole run, ended after its last check. A
+    module whose cases each want a program of their own overrides this fixture."""
+    # Imported where a check asks for it: the Wayland checks' sessions need no python3-xlib.
+    from wendrake_drivers.x11_desktop import X11Program
+    started = X11Program([request.config.getoption("--program")], program_environment)
+    yield started
+    started.end()
+
+
 def pytest_configure(config):
     config.addinivalue_line("markers", "keyboard: the keyboard checks, the only ones under "
                             "metacity")

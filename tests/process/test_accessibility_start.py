@@ -14,8 +14,8 @@ import re
 import signal
 import subprocess
 
-from program_windows import MAIN_TITLE, NeverCame, find_window, wait_for
-from x11_desktop import X11Program
+from wendrake_drivers.program_windows import MAIN_TITLE, NeverCame, find_window, wait_for
+from wendrake_drivers.x11_desktop import X11Program
 
 
 def bus_launcher():

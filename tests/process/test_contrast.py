@@ -21,8 +21,8 @@ import os
 import pytest
 from Xlib import X
 
-from program_windows import press, press_to_end, wait_for
-from x11_desktop import X11Program, answer_sentence
+from wendrake_drivers.program_windows import press, press_to_end, wait_for
+from wendrake_drivers.x11_desktop import answer_sentence
 
 MINIMUM = 4.5
 SILVER = (192, 192, 192)
@@ -115,11 +115,9 @@ def environment(scheme):
 
 
 @pytest.fixture(scope="session")
-def program(request):
-    started = X11Program([request.config.getoption("--program")],
-                         environment(request.config.getoption("--scheme")))
-    yield started
-    started.end()
+def program_environment(request):
+    """The shared program (conftest.py) runs with the qt6ct colour scheme asked for."""
+    return environment(request.config.getoption("--scheme"))
 
 
 @pytest.fixture(scope="session")
@@ -179,12 +177,17 @@ def test_answer_texts_are_readable_on_the_weekdays_colour(x, program, menu_bar_h
 
 @pytest.fixture(scope="class", params=DIALOGS)
 def dialog(request, x, program):
-    """The dialog opened and drawn: its title and X window."""
+    """The dialog opened and drawn: its title and X window; closed after its cases if they
+    left it open."""
     title = request.param
     DIALOGS[title][0](program)
     wid = program.dialog(title)
     drawn(x, wid, DIALOGS[title][1])
-    return title, wid
+    yield title, wid
+    # Where the case that closes it did not run (-k), the next dialog opens on a free window.
+    if x.viewable(wid):
+        press(wid, "Return")
+        assert wait_for("gone", wid)
 
 
 class TestDialog:

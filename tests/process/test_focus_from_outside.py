@@ -11,9 +11,9 @@ import subprocess
 
 import pytest
 
-from program_windows import find_window, press, wait_for, wmctrl, xdotool
-from x11_desktop import (BUTTON, DATE_LIST, MAIN_TITLE, MONTH_LIST, X11Program,
-                         answer_sentence, centre)
+from wendrake_drivers.program_windows import find_window, press, wait_for, wmctrl, xdotool
+from wendrake_drivers.x11_desktop import (BUTTON, DATE_LIST, MAIN_TITLE, MONTH_LIST,
+                                          X11Program, answer_sentence, centre)
 
 CASES_STAND_ALONE = True
 OPENINGS = {"You forgot something": "KP_Enter", "What do I do?": "alt+h"}

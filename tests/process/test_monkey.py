@@ -24,8 +24,8 @@ import time
 
 import pytest
 
-from monkey import Clipboard, Monkey, sanitizer_reports
-from program_windows import wmctrl
+from wendrake_drivers.monkey import Clipboard, Monkey, sanitizer_reports
+from wendrake_drivers.program_windows import wmctrl
 
 # The replays start programs of their own, and the checks after the random run read what it
 # left, also after it failed.
@@ -167,8 +167,10 @@ def test_no_sanitizer_report(log_path):
     """Read once the program has ended, when the leaks are reported too; the replays'
     programs' output included. Qt's own leak of a key event typed as the program ends
     (monkey.qt_key_copy) is no report of the program's."""
-    with open(log_path, errors="replace") as text:
-        assert sanitizer_reports(text.read()) == []
+    # Run alone, no program of the run wrote to it: then nothing was reported either.
+    output = pathlib.Path(log_path)
+    text = output.read_text(errors="replace") if output.exists() else ""
+    assert sanitizer_reports(text) == []
 
 
 LEAK_REPORT = """==7==ERROR: LeakSanitizer: detected memory leaks

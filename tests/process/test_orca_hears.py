@@ -31,9 +31,9 @@ import subprocess
 
 import pytest
 
-import held_keys
-import orca_speech
-from program_windows import NeverCame
+from wendrake_drivers import held_keys
+from wendrake_drivers import orca_speech
+from wendrake_drivers.program_windows import NeverCame
 
 if os.environ.get("WENDRAKE_ORCA_ALONE") != "yes":
     raise pytest.UsageError("test_orca_hears.py runs alone: orca_speech.py pytest ...")

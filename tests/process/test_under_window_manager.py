@@ -22,9 +22,9 @@ import time
 import pytest
 from Xlib import X
 
-from program_windows import (NeverCame, drag, find_window, press, press_to_end, wait_for,
-                             wmctrl, xdotool)
-from x11_desktop import BUTTON, MAIN_TITLE, TEXT, YEAR_BOX, X11Program, answer_sentence
+from wendrake_drivers.program_windows import (NeverCame, drag, find_window, press,
+                                              press_to_end, wait_for, wmctrl, xdotool)
+from wendrake_drivers.x11_desktop import BUTTON, MAIN_TITLE, TEXT, YEAR_BOX, answer_sentence
 
 MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE = 8, 16
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 32, 64
@@ -46,13 +46,6 @@ keyboard = pytest.mark.keyboard
 @pytest.fixture(scope="session")
 def wm(request):
     return request.config.getoption("--wm")
-
-
-@pytest.fixture(scope="session")
-def program(request):
-    started = X11Program([request.config.getoption("--program")])
-    yield started
-    started.end()
 
 
 @pytest.fixture(scope="session")

@@ -13,7 +13,7 @@ import os
 import pyatspi
 import pytest
 
-from wayland_desktop import MAIN_TITLE, Program, keyboard
+from wendrake_drivers.wayland_desktop import MAIN_TITLE, Program, keyboard
 
 LIST, TEXT, BUTTON = pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON
 MONTH_LIST, DATE_LIST = "Select a Month", "Select a Date"

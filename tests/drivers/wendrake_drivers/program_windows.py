@@ -14,7 +14,7 @@ from Xlib.protocol import event as xevent
 
 MAIN_TITLE = "Brisklane's Wendrake"
 SCREEN = (1024, 768)
-XWAIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness", "xwait")
+XWAIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "harness", "xwait")
 
 
 class NeverCame(Exception):

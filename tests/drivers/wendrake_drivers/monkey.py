@@ -22,9 +22,9 @@ import pyatspi
 from Xlib import X, display
 from Xlib.ext import xfixes
 
-from program_windows import MAIN_TITLE, NeverCame, Session, type_date, wmctrl, xdotool
-from wayland_desktop import top_level
-from x11_desktop import BUTTON, DATE_LIST, LIST, MONTH_LIST, X11Program, answer_sentence
+from .program_windows import MAIN_TITLE, NeverCame, Session, type_date, wmctrl, xdotool
+from .wayland_desktop import top_level
+from .x11_desktop import BUTTON, DATE_LIST, LIST, MONTH_LIST, X11Program, answer_sentence
 
 NAVIGATION = ["Up", "Down", "Home", "End", "Prior", "Next", "KP_Up", "KP_Down", "KP_Home",
               "KP_End", "KP_Prior", "KP_Next", "Left", "Right"]

@@ -10,8 +10,8 @@ import pyatspi
 from Xlib import X
 from gi.repository import Atspi, GLib
 
-from program_windows import MAIN_TITLE, NeverCame, Session, press, type_date, xdotool
-from wayland_desktop import Program
+from .program_windows import MAIN_TITLE, NeverCame, Session, press, type_date, xdotool
+from .wayland_desktop import Program
 
 LIST, TEXT, BUTTON = pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON
 MONTH_LIST, DATE_LIST = "Select a Month", "Select a Date"
