@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Sets up, builds, runs and tests Wendrake on Debian 12 or 13, as root or as a user with sudo.
 #   ./dev.sh run        install what building needs, build the program, start it
 #   ./dev.sh check      the same, then the logic and widget tests (a few seconds)

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # The alert's latency, from the key press of a refused input to the sound request, over
 # eleven runs of bench_alert, with the sound server in PULSE_SERVER (from bench/run.sh).
 #   bench/alert.sh BENCH_ALERT

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // Time from the key press of a refused input to the alert's sound request having been
 // handed to the sound server, on the first refusal (which opens the sound library and
 // connects to the server) and on the later ones. Needs a sound server: bench/run.sh starts

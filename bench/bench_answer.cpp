@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // Answer latency, from the Enter key to the repainted window showing the answer, and the
 // weekday lookup and YearToInt alone. Qt Test benchmarks: run with -callgrind for an
 // instruction count that does not drift.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // The process's memory (private and PSS, RSS for reference) over 100,000 answers and
 // 10,000 refusals through the OK command, the refusal dialogs closed by a timer as soon as
 // they open.

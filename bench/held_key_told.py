@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """What a held key makes a list tell screen readers: Down held through the date list, from 1 to
 the end and on, repeated by the X server at a rate of its own, then Home, again and again;
 each hold is counted as told right when the list told the item the key's press moved to, the

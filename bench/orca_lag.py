@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """How far the screen reader Orca falls behind a held key: Down held in Wendrake's date list
 for 28 of X's repeats (29 moves), the X server repeating it every 30, 60 and 150 ms, and
 Orca's lag from the key's release to its phrase of the item the selection stopped on, beside

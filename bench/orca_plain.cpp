@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // The baseline for the screen reader benchmark: a plain Qt window with two QListWidgets of
 // the program's items, named as the program names its lists, and a line edit, built as any
 // Qt program would build them.

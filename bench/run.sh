@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Runs every benchmark and prints its figures.
 #   bench/run.sh [BUILD_DIR]     (after ./dev.sh test or ./dev.sh run)
 # Needs Debian's xvfb, weston, qt6-wayland, pulseaudio, pulseaudio-utils, valgrind and orca,

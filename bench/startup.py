@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """Start-up of the program against a plain Qt window of the same kinds of controls: time
 from process start to the first frame, and the process's memory then: private
 (Private_Clean + Private_Dirty) and PSS from /proc/PID/smaps_rollup, with RSS beside them

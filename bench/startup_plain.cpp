@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // The baseline: a plain Qt main window of the same size with the same kinds of controls
 // (menu bar, two lists, a line edit, three buttons, a label, seven hidden dialogs) and
 // none of the program's own work.

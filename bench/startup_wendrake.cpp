@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // The program's own start-up, as main() does it, with the first-frame probe.
 #include "FirstFrame.h"
 #include "accessibility/AccessibleFactories.h"

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """Keys typed ahead while a dialog opens or closes, Wendrake beside a plain Qt window, under
 the window manager of the session: at 0, 10, 30 and 50 ms per key, from the year box,
 (a) "1800", Enter (the year refusal opens), Enter (it closes), "1999", Enter: does the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // The baseline for typing ahead: a plain Qt window with a year box, an OK button that
 // refuses a year out of range with a plain modal dialog, and a Help button, all with
 // Qt's own behaviour. A year in range paints the window blue, as Wendrake paints it for a

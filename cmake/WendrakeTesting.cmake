@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # What the tests' CMakeLists share: the tools the checks need, and the two kinds of test.
 #
 # The tests that need no more than the build are always registered. Each check on the real

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Qt 6.4's Wayland plugin asks the compositor to activate the focus window through

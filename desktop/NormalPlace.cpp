@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 #include "desktop/NormalPlace.h"
 
 void NormalPlace::settle(const QRect& place) { normal_ = prior_ = place; }

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # The README's commands and the Debian package on new, minimal Debian roots, as CI runs them,
 # for Debian 13 (trixie) and Debian 12 (bookworm) side by side, each line of output marked
 # with its release. For each release, mmdebstrap makes from Debian's archive (the sites this

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Builds the YearToInt fuzz target with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs it from the committed seed corpus.
 #   scripts/fuzz.sh [SECONDS] [BUILD_DIR]    (default 60 seconds, build/fuzz)

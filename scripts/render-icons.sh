@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Renders the program icon's PNG sizes from its vector drawing. Run after changing
 # icons/wendrake.svg; the PNGs are committed so that building needs no SVG renderer.
 # Needs Debian's librsvg2-bin.

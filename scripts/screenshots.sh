@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Takes a picture of every window of the program, at 1x and at 2x, each in a private X
 # server.
 #   scripts/screenshots.sh [OUT_DIR]     (default: build/screenshots)

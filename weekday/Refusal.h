@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The kinds of input the OK command refuses, in the order it checks them.

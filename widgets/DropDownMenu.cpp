@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 #include "widgets/DropDownMenu.h"
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // What screen readers are told, where the check with the real screen reader
 // (tests/process/test_orca_hears.py) does not go: the kind of each dialog and a message the user
 // has edited.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 #include "ProgramFixture.h"
 #include "dialogs/AboutBox.h"
 #include "widgets/GlyphButton.h"

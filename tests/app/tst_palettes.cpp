@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // The windows under palettes other than the toolkit's default, whose window and button-face
 // colours are one and the same: a dark one and a tinted light one, each with its own text
 // colour and a button face unlike its window colour. The secondary windows take the

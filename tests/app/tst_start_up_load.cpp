@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // What start-up leaves undone: the dialogs' texts are laid out and their bold face
 // loaded only when a dialog first opens, Latin text is laid out without shaping, and the
 // sound library waits for the first refusal. What is loaded is read from the process's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // What a list tells screen readers as a key moves its selection: the new item gets the focus
 // once per move, a key that changes nothing tells nothing, and a held key's repeats are told
 // as one move. A screen reader works through every event it is sent, so each one more per key

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: YearToInt against the plainly written reference, on any text.
 #include "ReferenceYearToInt.h"
 #include "weekday/YearToInt.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // Returns once the compositor's seat has a keyboard. A headless mutter has none until a
 // remote-desktop session makes its virtual one, which reaches the seat a little later: keys
 // sent before a client has its keyboard never reach that client.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // Types on KWin's own input path, as a keyboard would: through KDE's fake-input protocol,
 // which KWin grants only to a program whose desktop entry asks for it
 // (X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input).

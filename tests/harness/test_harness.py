@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """Checks of the test machinery itself: the session the checks run in, the rule that a
 skipped test fails, and the presets CI builds and tests with.
 Run by pytest, from CTest: test_harness.py's cases with HARNESS_BUILD_DIR the build folder."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # What the checks that drive the real program with xdotool share. Source it, then call
 # find_main_window once the program has been started. Every wait is for the X server's own

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # appstream_valid appstreamcli-validate-ARGS...: validates pedantically and fails on any
 # issue but one. The project has no homepage yet and names none it does not have: AppStream

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian source and binary packages the Debian way from a copy of the source
 # tree, checks the binary's contents, dependencies and dynamic section, and runs lintian on
 # the .changes (so on the .dsc and the .deb too), which must find nothing.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a scratch prefix and validates the launcher entry and the
 # AppStream metainfo there.  Usage: check_install.sh BUILD_DIR
 set -euo pipefail

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The package's autopkgtests (debian/tests) run on the build, from the source tree as
 autopkgtest runs them: each goes through its checks to the end, and the one that can skip
 skips, with status 77 and marked skippable, exactly where its condition holds.

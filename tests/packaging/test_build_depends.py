@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """What the checks need from the machine, against debian/control's Build-Depends, from which
 dev.sh installs (apt-get build-dep with a build profile): each package that holds a file a
 check needs is installed by the profiles of the commands that run that check, named there or

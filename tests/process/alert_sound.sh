@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Refuses input in the real program again and again, as a user does, and checks that each
 # refusal sounded exactly once, by the route the user has: through a real PulseAudio server
 # (with a null sink) when the program can reach it, or through the X server's bell (the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """Runs a sample of a pytest module's cases each alone, each in a session of its own as the
 module's own check runs it: a case that passes only after the ones before it fails here.
 

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Starts the real program on an X display, opens the about box from the Help menu, then
 # closes the main window with the given keys and checks that the whole process ends.
 # Usage: close_with_about_box.sh PROGRAM KEY...   (on an X server, without a window manager)

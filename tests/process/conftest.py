@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """Options of the pytest checks on the real program. A skipped check counts as failed; a check
 marked as failing for a known fault (strict: it fails the run once it passes) does not.
 Where the checks share one program, a wait that never came (NeverCame) leaves it in a state

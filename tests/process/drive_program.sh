@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 # Drives the real program on the current X display like a user: a few answers, every
 # refusal dialog, the help window and the about box, then Close. Exits with the program's
 # status. Any words before the program are the command that runs it (valgrind, for one).

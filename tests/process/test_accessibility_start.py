@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The real program started as a screen reader's user meets it on a busy machine: Qt's
 accessibility comes on only once the accessibility bus's launcher has said where the bus is,
 and that answer can come after the main window has taken the keyboard. The launcher is held

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """Every text of every window of the real program readable under the desktop's palette this
 check is started with (QT_QPA_PLATFORMTHEME, GTK_THEME, QT_STYLE_OVERRIDE): each window is
 grabbed from the X server, and in each place that holds text the colour farthest from the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The main window's keyboard after another client has put the X focus on it while a modal
 window blocks it, as any program on the display may (`xdotool windowfocus`), a key pressed
 there, and the modal window closed through the window manager or by Enter: the main window

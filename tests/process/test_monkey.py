@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The monkey (monkey.py) on the real program under a real window manager: first each kept
 replay of a fault it found (monkey_replays/, one program each), then random actions for the
 given time with a probe every few seconds. The program must not crash, hang, go deaf or

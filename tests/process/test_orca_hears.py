@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """Judges the real program by what the screen reader Orca says while a keyboard user works
 it: Orca comes up in the session this runs in (an X server and the accessibility bus), as a
 user runs it, then the program; xdotool plays each step of the table below and the step

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The real program under a real window manager on the current X display: what each window
 tells the window manager and what the window manager then offers, that the dialogs first
 open exactly centred, that a minimised dialog does not stay away, that a window moved,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The keyboard path of the real program as a native Wayland client under a desktop's
 compositor, typed on the compositor's own input path: a date and its answer, each kind of
 refusal, whose dialog closes by keyboard and gives the keyboard back to the main window, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wendrake developers
+// SPDX-License-Identifier: MIT
+
 // The text colour chosen for a fixed background, against contrast ratios worked out by hand
 // from WCAG 2's formula (rounded to two places) for the colours the windows fix and the
 // text colours of the default and of dark palettes, against published ratios, and against

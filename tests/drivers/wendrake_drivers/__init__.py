@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """Drivers of the real program and of the desktop around it, for the checks in tests/ and
 the benchmarks in bench/: its windows through X (program_windows), through the
 accessibility tree on X11 (x11_desktop) and on Wayland (wayland_desktop), a held key's

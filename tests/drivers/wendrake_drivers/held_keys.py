@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """A key held down as a user holds it, X repeating it, for a number of its repeats: the key
 events a window gets are read on a connection of this process's own, as the X server delivers
 them to every client that asks for a window's keys. X repeats a key as a release and a press

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """A monkey on the real program under a real window manager, for test_monkey.py: random
 keys at a quick pace and slowly, clicks, the wheel and the pointer's moves, the window
 manager's own actions (moves, odd sizes and places off the screen, maximising, minimising,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The screen reader Orca as a user runs it, with each phrase it speaks written down with its
 time: Orca loads a customization file from its data folder at start, and the one written here
 wraps the function every phrase passes through and writes the phrase into a named pipe, which

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The real program's windows on an X display, as the window manager and a user meet them:
 their properties and places read through Xlib, keys and clicks sent with xdotool, window
 manager requests made with wmctrl."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The real program as a native client of a Wayland desktop's compositor: keys typed on the
 compositor's own input path, as a keyboard's reach it, and the program's windows, names and
 focus read through the accessibility tree (AT-SPI), as a screen reader reads them.

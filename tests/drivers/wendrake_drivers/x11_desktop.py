@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wendrake developers
+# SPDX-License-Identifier: MIT
+
 """The real program on an X display under a window manager, as the pytest checks meet it:
 what a user perceives (which window is open and active, its title, which control has the
 focus, the answer) read through the accessibility tree, what only the window manager knows
