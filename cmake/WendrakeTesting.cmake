@@ -132,6 +132,15 @@ function(wendrake_add_test name)
         FAIL_REGULAR_EXPRESSION "${SKIPPED}" TIMEOUT 120 LABELS ${ARG_LABEL})
 endfunction()
 
+# One wendrake_add_test for each named test, each built from the source file of its name.
+function(wendrake_add_tests)
+    cmake_parse_arguments(ARG "" "LABEL" "LIBRARIES;NAMES" ${ARGN})
+    foreach(name IN LISTS ARG_NAMES)
+        wendrake_add_test(${name}
+            SOURCES ${name}.cpp LIBRARIES ${ARG_LIBRARIES} LABEL ${ARG_LABEL})
+    endforeach()
+endfunction()
+
 # A check on the real program. Each runs in a session of its own (a session bus, Xvfb on a
 # display it picks itself, and what else it asks for), so they run in parallel. A TIMEOUT
 # only ends a hang: each is five times or more what the check takes on a quiet machine, so
