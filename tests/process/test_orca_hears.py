@@ -10,13 +10,19 @@ at most one other phrase, the item the key's press moved to, before the step's l
 nothing after it. One step lets its key go after a few repeats, before the end; the item the
 selection stopped on is the one its presses took it to, counted from the X server's key
 events to the program's window (each repeat a release and a press of the same time), read
-beside the program on a connection of the test's own. The known faults of a release of Orca, written down below with their
-causes, each allow one exact deviation from this in the steps it touches; each must show in
-the run, so that a mended Orca is noticed.
+beside the program on a connection of the test's own. The known faults of a release of
+Orca, written down below with their causes, each allow one exact deviation from this in the
+steps it touches; each must show in a run where all the steps it touches ran and passed, so
+that a mended Orca is noticed.
 
-One Orca and one program for the module: the steps are one case each, in the table's order,
-each starting where the one before left it. HOME, and so Orca's and dconf's settings, is a
-folder of the base temporary folder, which also keeps what Orca said (orca-phrases.txt).
+One Orca and one program for the module, the steps one case each, in the table's order. Each
+step names where it starts (Start: the window open, the focused control, the inputs and the
+answer), where the step before it leaves the program when that one passes; when it did not
+run or did not pass, a fixture reads the program through the accessibility tree and takes it
+there with keys, as a user would: each step also runs alone (-k), and one that fails
+leaves the steps after it to pass or fail by themselves. HOME, and so Orca's and dconf's
+settings, is a folder of the base temporary folder, which also keeps what Orca said
+(orca-phrases.txt).
 
 Run in tests/harness/with-session --x11 --atspi, alone (orca_speech.py runs a command in a
 process namespace of its own):
@@ -152,9 +158,9 @@ def part_of_the_saying(phrase):
 
 # The faults of a release of Orca that the program cannot mend, each as the exact deviation
 # from the words above that it allows in a step, with its cause, and whether it shows in every
-# run (STRICT): one of those that no step shows fails the run, so that a mended Orca is noticed
-# and its entry removed; one that depends on a race (BY_RACE) is then only told. Orca 43 has
-# none.
+# run (STRICT): one of those that no step shows fails the run where every step it touches
+# (steps_touched) ran and passed, so that a mended Orca is noticed and its entry removed; one
+# that depends on a race (BY_RACE) is then only told. Orca 43 has none.
 STRICT, BY_RACE = True, False
 KNOWN_FAULTS = {
     43: [],
@@ -447,7 +453,8 @@ def heard_in_order(spoken, phrases, doubled=None):
 
 
 class Session:
-    """One Orca and, from the first step on, one program, which the steps play in turn."""
+    """One Orca and, from the first step that wants it on, one program, which the steps play
+    in turn."""
 
     def __init__(self, program, work):
         self.program, self.work = program, work
