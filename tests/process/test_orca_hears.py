@@ -494,7 +494,9 @@ class Watch(Program):
     step's start: listening from before the program starts, so that its first focus is known,
     and taking its events only while it waits (between the steps)."""
 
-    def __init__(self):  # pylint: disable=super-init-not-called
+    def __init__(self):
+        # Not Program's: the program is started as the steps start it, without its switch
+        # for accessibility, and adopted once started.
         self.focused, self.events, self.app, self.process = None, 0, None, None
         pyatspi.Registry.registerEventListener(self.on_event, *self.EVENTS)
 
