@@ -5,7 +5,8 @@
 module's own check runs it: a case that passes only after the ones before it fails here.
 
     cases_alone.py --harness WITH_SESSION
-        --module FILE --count N --session "SESSION OPTIONS" --options "PYTEST OPTIONS"
+        --module FILE --count N --session "SESSION OPTIONS [-- RUNNER]"
+        --options "PYTEST OPTIONS"
         [--environment NAME=VALUE,...] [--module ...]...
 
 The cases are the module's own ids (pytest --collect-only -q), taken evenly spaced from
@@ -21,10 +22,10 @@ PYTEST = ["/usr/bin/python3", "-B", "-m", "pytest", "-p", "no:cacheprovider", "-
           "-rxX"]
 
 
-def collected(module, options):
+def collected(module, options, runner):
     """The module's case ids, in pytest's order."""
     quiet = [part for part in PYTEST if part != "--verbose"]
-    listed = subprocess.run([*quiet, "--collect-only", "-q", module, *options],
+    listed = subprocess.run([*runner, *quiet, "--collect-only", "-q", module, *options],
                             capture_output=True, text=True, check=True).stdout
     return [line.split("::", 1)[1] for line in listed.splitlines() if "::" in line]
 
@@ -56,12 +57,17 @@ def main():
     for module, count, session, options, environment in zip(
             modules, arguments.count, arguments.session, arguments.options, environments):
         options = shlex.split(options)
+        # After "--", the session's options give a command that the module's pytest runs
+        # under, collecting too: orca_speech.py for the screen reader's check.
+        session = shlex.split(session)
+        cut = session.index("--") if "--" in session else len(session)
+        session, runner = session[:cut], session[cut + 1:]
         env = dict(os.environ)
         env.update(pair.split("=", 1) for pair in environment.split(",") if pair)
-        for case in sample(collected(module, options), count):
+        for case in sample(collected(module, options, runner), count):
             node = f"{module}::{case}"
             print(f"== {os.path.basename(module)}::{case}, alone", flush=True)
-            command = [arguments.harness, *shlex.split(session), "--", *PYTEST, node, *options]
+            command = [arguments.harness, *session, "--", *runner, *PYTEST, node, *options]
             if subprocess.run(command, env=env).returncode != 0:
                 failed.append(node)
     for node in failed:

@@ -13,30 +13,40 @@ at most one other phrase, the item the key's press moved to, before the step's l
 nothing after it. One step lets its key go after a few repeats, before the end; the item the
 selection stopped on is the one its presses took it to, counted from the X server's key
 events to the program's window (each repeat a release and a press of the same time), read
-beside the program on a connection of the test's own. The known faults of a release of Orca, written down below with their
-causes, each allow one exact deviation from this in the steps it touches; each must show in
-the run, so that a mended Orca is noticed.
+beside the program on a connection of the test's own. The known faults of a release of
+Orca, written down below with their causes, each allow one exact deviation from this in the
+steps it touches; each must show in a run where all the steps it touches ran and passed, so
+that a mended Orca is noticed.
 
-One Orca and one program for the module: the steps are one case each, in the table's order,
-each starting where the one before left it. HOME, and so Orca's and dconf's settings, is a
-folder of the base temporary folder, which also keeps what Orca said (orca-phrases.txt).
+One Orca and one program for the module, the steps one case each, in the table's order. Each
+step names where it starts (Start: the window open, the focused control, the inputs and the
+answer), where the step before it leaves the program when that one passes; when it did not
+run or did not pass, a fixture reads the program through the accessibility tree and takes it
+there with keys, as a user would: each step also runs alone (-k), and one that fails
+leaves the steps after it to pass or fail by themselves. HOME, and so Orca's and dconf's
+settings, is a folder of the base temporary folder, which also keeps what Orca said
+(orca-phrases.txt).
 
 Run in tests/harness/with-session --x11 --atspi, alone (orca_speech.py runs a command in a
 process namespace of its own):
     orca_speech.py pytest test_orca_hears.py --program PROGRAM --basetemp WORK_FOLDER
 """
 
+import dataclasses
 import json
 import os
 import re
 import signal
 import subprocess
+import types
 
+import pyatspi
 import pytest
 
 from wendrake_drivers import held_keys
 from wendrake_drivers import orca_speech
 from wendrake_drivers.program_windows import NeverCame
+from wendrake_drivers.wayland_desktop import MAIN_TITLE, Program, states
 
 if os.environ.get("WENDRAKE_ORCA_ALONE") != "yes":
     raise pytest.UsageError("test_orca_hears.py runs alone: orca_speech.py pytest ...")
@@ -151,9 +161,9 @@ def part_of_the_saying(phrase):
 
 # The faults of a release of Orca that the program cannot mend, each as the exact deviation
 # from the words above that it allows in a step, with its cause, and whether it shows in every
-# run (STRICT): one of those that no step shows fails the run, so that a mended Orca is noticed
-# and its entry removed; one that depends on a race (BY_RACE) is then only told. Orca 43 has
-# none.
+# run (STRICT): one of those that no step shows fails the run where every step it touches
+# (steps_touched) ran and passed, so that a mended Orca is noticed and its entry removed; one
+# that depends on a race (BY_RACE) is then only told. Orca 43 has none.
 STRICT, BY_RACE = True, False
 KNOWN_FAULTS = {
     43: [],
@@ -272,80 +282,155 @@ def typed_quickly(text):
     return ("quickly", text)
 
 
+@dataclasses.dataclass(frozen=True)
+class Start:
+    """Where a step starts: the control of the main window that has the focus, the month and
+    the day chosen (None: none; a tuple: any of them, the first one aimed at), the year box's
+    text, the answer line, and the window open over the main window, if any, opened from that
+    control with those inputs (OPENINGS). The fixture `at_start` brings the program there."""
+    focus: str | None
+    month: str | tuple | None = None
+    day: int | None = None
+    year: str = ""
+    answer: str = ""
+    window: str | None = None
+
+
+BEFORE_THE_PROGRAM = Start(None)  # Orca alone, the program not started yet
+# The main window's controls that take the focus, in tab order, and what Orca says of each.
+TAB_ORDER = (MONTH_LIST, DATE_LIST, YEAR_BOX, "OK", "Close", "Help")
+SAID_OF = {MONTH_LIST: MONTH_LIST, DATE_LIST: DATE_LIST, YEAR_BOX: YEAR_BOX,
+           **{name: button(name) for name in ("OK", "Close", "Help")}}
+# The windows a step may start in, each with the keys that open it and what Orca says of it.
+OPENINGS = {"You forgot something": (["Return"], MISSING_INPUT),
+            "Year Out of Range": (["Return"], OUT_OF_RANGE),
+            "February is a short month": (["Return"], FEBRUARY),
+            "Some months have only 30 days": (["Return"], THIRTY_DAYS),
+            "Save keystrokss": (["Return"], NOT_A_NUMBER),
+            "What do I do?": (["alt+h"], HELP),
+            "About Wendrake": (["alt+e", "a"], ABOUT_BOX[1])}
+# A date whose answer is the one the steps' answer line shows.
+ANSWERED_BY = {TUESDAY: ("February", 29, "2000")}
+
+
 # Each step: what the user does, the input events, the phrases Orca must say meanwhile and,
 # optionally, phrases it must not say and whether it must keep up with held keys (KEEPS_UP).
 # Typing ahead is told letter by letter, as each letter is typed on purpose: Orca may say
 # each, also once the keys are sent.
 STEPS = [
-    ("the program starts, its main window gets the keyboard", [program_started()],
-     ["Brisklane's Wendrake frame", "Select a Month", MONTHS]),
-    ("OK (Enter) with nothing chosen", [keys("Return")],
+    ("the program starts, its main window gets the keyboard", BEFORE_THE_PROGRAM,
+     [program_started()], ["Brisklane's Wendrake frame", "Select a Month", MONTHS]),
+    ("OK (Enter) with nothing chosen", Start(MONTH_LIST), [keys("Return")],
      [alert("You forgot something"), MISSING_INPUT, button("OK")]),
-    ("Enter closes the dialog", [keys("Return")], ["Select a Month"]),
-    ("first Down in the month list", [keys("Down")], ["January"]),
-    ("second Down", [keys("Down")], ["February"]),
-    ("Tab to the date list", [keys("Tab")], ["Select a Date", DATES]),
-    ("first Down in the date list", [keys("Down")], ["1"]),
-    ("28 more Downs, each day as the selection moves",
+    ("Enter closes the dialog", Start(MONTH_LIST, window="You forgot something"),
+     [keys("Return")], ["Select a Month"]),
+    ("first Down in the month list", Start(MONTH_LIST), [keys("Down")], ["January"]),
+    ("second Down", Start(MONTH_LIST, "January"), [keys("Down")], ["February"]),
+    ("Tab to the date list", Start(MONTH_LIST, "February"), [keys("Tab")],
+     ["Select a Date", DATES]),
+    ("first Down in the date list", Start(DATE_LIST, "February"), [keys("Down")], ["1"]),
+    ("28 more Downs, each day as the selection moves", Start(DATE_LIST, "February", 1),
      [event for day in range(2, 30) for event in (keys("Down"), heard(str(day)))], ["29"]),
-    ("Tab to the year box", [keys("Tab")], [YEAR_BOX]),
-    ("year 2000, Enter", [typed("2000"), keys("Return")], [TUESDAY]),
-    ("Enter again: the same answer", [keys("Return")], [TUESDAY]),
-    ("Tab to OK", [keys("Tab")], [button("OK")]),
-    ("Tab to Close", [keys("Tab")], [button("Close")]),
-    ("Tab to Help", [keys("Tab")], [button("Help")]),
-    ("back to the year box", [keys("shift+Tab", "shift+Tab", "shift+Tab")], [YEAR_BOX]),
-    ("year 1800, Enter", [keys("ctrl+a"), typed("1800"), keys("Return")],
+    ("Tab to the year box", Start(DATE_LIST, "February", 29), [keys("Tab")], [YEAR_BOX]),
+    ("year 2000, Enter", Start(YEAR_BOX, "February", 29), [typed("2000"), keys("Return")],
+     [TUESDAY]),
+    ("Enter again: the same answer", Start(YEAR_BOX, "February", 29, "2000", TUESDAY),
+     [keys("Return")], [TUESDAY]),
+    ("Tab to OK", Start(YEAR_BOX, "February", 29, "2000", TUESDAY), [keys("Tab")],
+     [button("OK")]),
+    ("Tab to Close", Start("OK", "February", 29, "2000", TUESDAY), [keys("Tab")],
+     [button("Close")]),
+    ("Tab to Help", Start("Close", "February", 29, "2000", TUESDAY), [keys("Tab")],
+     [button("Help")]),
+    ("back to the year box", Start("Help", "February", 29, "2000", TUESDAY),
+     [keys("shift+Tab", "shift+Tab", "shift+Tab")], [YEAR_BOX]),
+    ("year 1800, Enter", Start(YEAR_BOX, "February", 29, "2000", TUESDAY),
+     [keys("ctrl+a"), typed("1800"), keys("Return")],
      [alert("Year Out of Range"), OUT_OF_RANGE]),
     # The answer the window still shows answers no new date: not read again.
-    ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
-    ("year 2001 with 29 February, Enter", [keys("ctrl+a"), typed("2001"), keys("Return")],
+    ("Enter closes the dialog",
+     Start(YEAR_BOX, "February", 29, "1800", TUESDAY, "Year Out of Range"),
+     [keys("Return")], [YEAR_BOX], [TUESDAY]),
+    ("year 2001 with 29 February, Enter", Start(YEAR_BOX, "February", 29, "1800", TUESDAY),
+     [keys("ctrl+a"), typed("2001"), keys("Return")],
      [alert("February is a short month"), FEBRUARY]),
-    ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
-    ("back to the date list", [keys("shift+Tab")], ["Select a Date"]),
-    ("Down, Down: day 31", [keys("Down", "Down")], ["31"]),
-    ("back to the month list", [keys("shift+Tab")], ["Select a Month"]),
-    ("Down, Down: April", [keys("Down", "Down")], ["April"]),
-    ("Enter in the month list", [keys("Return")],
-     [alert("Some months have only 30 days"), THIRTY_DAYS]),
-    ("Enter closes the dialog", [keys("Return")], ["Select a Month"], [TUESDAY]),
-    ("year abc, Enter", [keys("Tab", "Tab", "ctrl+a"), typed("abc"), keys("Return")],
+    ("Enter closes the dialog",
+     Start(YEAR_BOX, "February", 29, "2001", TUESDAY, "February is a short month"),
+     [keys("Return")], [YEAR_BOX], [TUESDAY]),
+    ("back to the date list", Start(YEAR_BOX, "February", 29, "2001", TUESDAY),
+     [keys("shift+Tab")], ["Select a Date"]),
+    ("Down, Down: day 31", Start(DATE_LIST, "February", 29, "2001", TUESDAY),
+     [keys("Down", "Down")], ["31"]),
+    ("back to the month list", Start(DATE_LIST, "February", 31, "2001", TUESDAY),
+     [keys("shift+Tab")], ["Select a Month"]),
+    ("Down, Down: April", Start(MONTH_LIST, "February", 31, "2001", TUESDAY),
+     [keys("Down", "Down")], ["April"]),
+    ("Enter in the month list", Start(MONTH_LIST, "April", 31, "2001", TUESDAY),
+     [keys("Return")], [alert("Some months have only 30 days"), THIRTY_DAYS]),
+    ("Enter closes the dialog",
+     Start(MONTH_LIST, "April", 31, "2001", TUESDAY, "Some months have only 30 days"),
+     [keys("Return")], ["Select a Month"], [TUESDAY]),
+    ("year abc, Enter", Start(MONTH_LIST, "April", 31, "2001", TUESDAY),
+     [keys("Tab", "Tab", "ctrl+a"), typed("abc"), keys("Return")],
      [alert("Save keystrokss"), NOT_A_NUMBER]),
-    ("Enter closes the dialog", [keys("Return")], [YEAR_BOX]),
-    ("Alt+H opens the help window", [keys("alt+h")], ["What do I do? dialog", HELP]),
-    ("Enter closes it", [keys("Return")], [YEAR_BOX]),
-    ("Help, About Wendrake", [keys("alt+e"), keys("a")],
+    # The refusal of a year that is not a number clears the inputs as it closes.
+    ("Enter closes the dialog", Start(YEAR_BOX, "April", 31, "abc", TUESDAY, "Save keystrokss"),
+     [keys("Return")], [YEAR_BOX]),
+    ("Alt+H opens the help window", Start(YEAR_BOX, answer=TUESDAY), [keys("alt+h")],
+     ["What do I do? dialog", HELP]),
+    ("Enter closes it", Start(YEAR_BOX, answer=TUESDAY, window="What do I do?"),
+     [keys("Return")], [YEAR_BOX]),
+    ("Help, About Wendrake", Start(YEAR_BOX, answer=TUESDAY), [keys("alt+e"), keys("a")],
      ["About Wendrake dialog", "Wendrake Version 1.0", button("OK")]),
-    ("Enter closes the about box", [keys("Return")], [YEAR_BOX]),
-    # Keys held. The date list holds 31, the month list April.
-    ("back to the date list, Home", [keys("shift+Tab"), keys("Home")], ["Select a Date", "1"]),
-    ("Down held to the end", [held("Down", "31")], ["31"], (), KEEPS_UP),
-    ("Up held to the start", [held("Up", "1")], ["1"], (), KEEPS_UP),
-    ("PageDown held to the end", [held("Next", "31")], ["31"], (), KEEPS_UP),
-    ("Home held", [held("Home", "1")], ["1"], (), KEEPS_UP),
-    ("End held", [held("End", "31")], ["31"], (), KEEPS_UP),
-    ("type-ahead: 25 typed quickly", [typed_quickly("25")], ["25"]),
-    ("back to the month list, Home", [keys("shift+Tab"), keys("Home")],
-     ["Select a Month", "January"]),
-    ("Down held to the end", [held("Down", "December")], ["December"], (), KEEPS_UP),
-    ("Up held to the start", [held("Up", "January")], ["January"], (), KEEPS_UP),
-    ("End held", [held("End", "December")], ["December"], (), KEEPS_UP),
-    ("PageUp held to the start", [held("Prior", "January")], ["January"], (), KEEPS_UP),
-    ("Down held for three repeats, let go before the end", [held_for_repeats("Down", 3)],
+    ("Enter closes the about box", Start(YEAR_BOX, answer=TUESDAY, window="About Wendrake"),
+     [keys("Return")], [YEAR_BOX]),
+    # Keys held. The date list holds 31, the month list April, neither chosen.
+    ("back to the date list, Home", Start(YEAR_BOX, answer=TUESDAY),
+     [keys("shift+Tab"), keys("Home")], ["Select a Date", "1"]),
+    ("Down held to the end", Start(DATE_LIST, None, 1, answer=TUESDAY), [held("Down", "31")],
+     ["31"], (), KEEPS_UP),
+    ("Up held to the start", Start(DATE_LIST, None, 31, answer=TUESDAY), [held("Up", "1")],
+     ["1"], (), KEEPS_UP),
+    ("PageDown held to the end", Start(DATE_LIST, None, 1, answer=TUESDAY),
+     [held("Next", "31")], ["31"], (), KEEPS_UP),
+    ("Home held", Start(DATE_LIST, None, 31, answer=TUESDAY), [held("Home", "1")], ["1"], (),
+     KEEPS_UP),
+    ("End held", Start(DATE_LIST, None, 1, answer=TUESDAY), [held("End", "31")], ["31"], (),
+     KEEPS_UP),
+    ("type-ahead: 25 typed quickly", Start(DATE_LIST, None, 31, answer=TUESDAY),
+     [typed_quickly("25")], ["25"]),
+    ("back to the month list, Home", Start(DATE_LIST, None, 25, answer=TUESDAY),
+     [keys("shift+Tab"), keys("Home")], ["Select a Month", "January"]),
+    ("Down held to the end", Start(MONTH_LIST, "January", 25, answer=TUESDAY),
+     [held("Down", "December")], ["December"], (), KEEPS_UP),
+    ("Up held to the start", Start(MONTH_LIST, "December", 25, answer=TUESDAY),
+     [held("Up", "January")], ["January"], (), KEEPS_UP),
+    ("End held", Start(MONTH_LIST, "January", 25, answer=TUESDAY), [held("End", "December")],
+     ["December"], (), KEEPS_UP),
+    ("PageUp held to the start", Start(MONTH_LIST, "December", 25, answer=TUESDAY),
+     [held("Prior", "January")], ["January"], (), KEEPS_UP),
+    ("Down held for three repeats, let go before the end",
+     Start(MONTH_LIST, "January", 25, answer=TUESDAY), [held_for_repeats("Down", 3)],
      stopped_in_the_month_list, (), KEEPS_UP),
-    ("Home", [keys("Home")], ["January"]),
-    ("type-ahead: jul typed quickly", [typed_quickly("jul")], ["July"]),
+    # Wherever the repeats took the selection, past January.
+    ("Home", Start(MONTH_LIST, MONTH_NAMES[1:], 25, answer=TUESDAY), [keys("Home")],
+     ["January"]),
+    ("type-ahead: jul typed quickly", Start(MONTH_LIST, "January", 25, answer=TUESDAY),
+     [typed_quickly("jul")], ["July"]),
     # 25 July 2000, typed quickly.
-    ("year 2000 typed quickly, Enter", [keys("Tab", "Tab", "ctrl+a"), typed_quickly("2000"),
-                                        pressed_quickly("Return")], [TUESDAY]),
-    ("year 1800 typed quickly, Enter",
+    ("year 2000 typed quickly, Enter", Start(MONTH_LIST, "July", 25, answer=TUESDAY),
+     [keys("Tab", "Tab", "ctrl+a"), typed_quickly("2000"), pressed_quickly("Return")],
+     [TUESDAY]),
+    ("year 1800 typed quickly, Enter", Start(YEAR_BOX, "July", 25, "2000", TUESDAY),
      [keys("ctrl+a"), typed_quickly("1800"), pressed_quickly("Return")],
      [alert("Year Out of Range"), OUT_OF_RANGE]),
-    ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
-    ("year abc typed quickly, Enter",
+    ("Enter closes the dialog", Start(YEAR_BOX, "July", 25, "1800", TUESDAY, "Year Out of Range"),
+     [keys("Return")], [YEAR_BOX], [TUESDAY]),
+    ("year abc typed quickly, Enter", Start(YEAR_BOX, "July", 25, "1800", TUESDAY),
      [keys("ctrl+a"), typed_quickly("abc"), pressed_quickly("Return")],
      [alert("Save keystrokss"), NOT_A_NUMBER]),
-    ("Enter closes the dialog", [keys("Return")], [YEAR_BOX], [TUESDAY]),
+    ("Enter closes the dialog", Start(YEAR_BOX, "July", 25, "abc", TUESDAY, "Save keystrokss"),
+     [keys("Return")], [YEAR_BOX], [TUESDAY]),
 ]
 
 STEP_SECONDS = 10
@@ -371,15 +456,19 @@ def heard_in_order(spoken, phrases, doubled=None):
 
 
 class Session:
-    """One Orca and, from the first step on, one program, which the steps play in turn."""
+    """One Orca and, from the first step that wants it on, one program, which the steps play
+    in turn."""
 
     def __init__(self, program, work):
         self.program, self.work = program, work
         self.started = []  # the processes, to be stopped in the reverse order
         self.phrases = None
         self.shown = set()  # the known faults that a step showed
-        self.played = 0  # how many steps have begun
+        self.passed = set()  # the numbers of the steps that passed
+        self.last_run = None  # the number of the step that ran last
+        self.process = None  # the program
         self.window = None  # the program's main window
+        self.watch = None  # the program's accessibility tree
         self.presses = 0  # the presses of the key last held for repeats that reached it
 
 
@@ -389,8 +478,9 @@ def start_program(session):
                    if name not in ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "QT_ACCESSIBILITY",
                                    "QT_QPA_PLATFORM")}
     with open(os.path.join(session.work, "program.log"), "wb") as output:
-        session.started.append(subprocess.Popen([session.program], env=environment,
-                                                stdout=output, stderr=subprocess.STDOUT))
+        session.process = subprocess.Popen([session.program], env=environment, stdout=output,
+                                           stderr=subprocess.STDOUT)
+    session.started.append(session.process)
     try:
         found = subprocess.run(["xdotool", "search", "--sync", "--name",
                                 "^Brisklane's Wendrake$"],
@@ -400,6 +490,225 @@ def start_program(session):
     # No window manager: the test gives the main window the keyboard.
     session.window = int(found.stdout.split()[0])
     subprocess.run(["xdotool", "windowfocus", "--sync", str(session.window)], check=True)
+
+
+class Watch(Program):
+    """The program as the accessibility tree shows it, read beside Orca, to bring it to a
+    step's start: listening from before the program starts, so that its first focus is known,
+    and taking its events only while it waits (between the steps)."""
+
+    def __init__(self):
+        # Not Program's: the program is started as the steps start it, without its switch
+        # for accessibility, and adopted once started.
+        self.focused, self.events, self.app, self.process = None, 0, None, None
+        pyatspi.Registry.registerEventListener(self.on_event, *self.EVENTS)
+
+    def adopt(self, process):
+        if self.process is not process:
+            self.process, self.app = process, None
+            self.app = self.wait_for(self.find_application, "the program on the accessibility bus")
+
+    def find_application(self):
+        # Its process id on the bus is the one outside this process namespace: the program's
+        # is the application with its main window, the session's only one.
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and any(window is not None and window.name == MAIN_TITLE
+                                           for window in app):
+                    return app
+            except Exception:  # an application leaving the bus
+                continue
+        return None
+
+    def wait_for(self, condition, what):
+        try:
+            return super().wait_for(condition, what)
+        except AssertionError as never:
+            raise NeverCame(str(never)) from None
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self.on_event, *self.EVENTS)
+
+    def active_window(self):
+        """The title of the program's active window, or None."""
+        window = next((window for window in self.windows()
+                       if {pyatspi.STATE_SHOWING, pyatspi.STATE_ACTIVE} <= states(window)), None)
+        return window.name if window is not None else None
+
+    def control(self):
+        """The main window's control that has the focus, by its name (a list for its item), or
+        None."""
+        focused = self.focus_in(MAIN_TITLE, None)
+        if focused is not None and focused.getRole() == pyatspi.ROLE_LIST_ITEM:
+            focused = focused.parent
+        return focused.name if focused is not None else None
+
+
+class Unreachable(Exception):
+    """A step's start that no key takes the program to from where it is."""
+
+
+def send(*names):
+    subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
+
+
+def in_place(start, window, inputs, answer):
+    """Whether the program, as read, is at the start, leaving aside the main window's focus."""
+    month, day, year = inputs
+    wanted_months = start.month if isinstance(start.month, tuple) else (start.month,)
+    return (window == (start.window or MAIN_TITLE) and month in wanted_months and
+            day == (None if start.day is None else str(start.day)) and year == start.year and
+            answer == start.answer)
+
+
+class Setup:
+    """Brings the program to a step's start with the keys a user presses, each move waited
+    for in the accessibility tree; `done` tells what it took."""
+
+    def __init__(self, session):
+        self.session, self.watch, self.done = session, session.watch, []
+
+    def wait(self, condition, what):
+        return self.watch.wait_for(condition, what)
+
+    def focus(self, target):
+        """Moves the main window's focus to the control by Tab or Shift+Tab."""
+        here = self.wait(self.watch.control, "the focus in the main window")
+        if here not in TAB_ORDER:
+            raise Unreachable(f"the focus is on {here!r}, outside the tab order")
+        moves = TAB_ORDER.index(target) - TAB_ORDER.index(here)
+        if moves:
+            send(*["Tab" if moves > 0 else "shift+Tab"] * abs(moves))
+            self.wait(lambda: self.watch.control() == target, f"the focus on {target!r}")
+            self.done.append(f"focus to {target!r}")
+
+    def choose(self, index, wanted):
+        """Chooses the month (index 0) or the day (1) with Home and Down."""
+        if self.watch.inputs()[index] == wanted:
+            return
+        items = MONTH_NAMES if index == 0 else [str(day) for day in range(1, 32)]
+        self.focus((MONTH_LIST, DATE_LIST)[index])
+        send("Home", *["Down"] * items.index(wanted))
+        self.wait(lambda: self.watch.inputs()[index] == wanted, f"{wanted!r} chosen")
+        self.done.append(f"{wanted!r} chosen")
+
+    def type_year(self, year):
+        if self.watch.inputs()[2] == year:
+            return
+        self.focus(YEAR_BOX)
+        send("ctrl+a")
+        if year:
+            subprocess.run(["xdotool", "type", "--delay", "100", year], check=True)
+        else:
+            send("BackSpace")
+        self.wait(lambda: self.watch.inputs()[2] == year, f"the year box holding {year!r}")
+        self.done.append(f"year {year!r} typed")
+
+    def enter(self, inputs):
+        month, day, year = inputs
+        self.choose(0, month)
+        self.choose(1, str(day))
+        self.type_year(year)
+
+    def open(self, title):
+        """Opens the window with its keys from the control that has the focus."""
+        opening, _ = OPENINGS[title]
+        send(*opening)
+        self.wait(lambda: self.watch.focus_in(title, None), f"the focus in {title!r}")
+        self.done.append(f"{title!r} opened")
+
+    def close_windows(self):
+        """Closes with Enter, as the steps do, each window open over the main window."""
+        for _ in self.watch.windows():
+            title = self.wait(self.watch.active_window, "an active window")
+            if title == MAIN_TITLE:
+                return
+            send("Return")
+            self.wait(lambda: self.watch.active_window() not in (None, title),
+                      f"{title!r} closed")
+            self.done.append(f"{title!r} closed")
+        raise Unreachable("the windows over the main window do not close with Enter")
+
+    def clear_inputs(self):
+        """Clears the inputs as a year that is not a number does, with both chosen."""
+        self.enter(("January" if self.watch.inputs()[0] is None else self.watch.inputs()[0],
+                    self.watch.inputs()[1] or "1", "abc"))
+        self.focus(YEAR_BOX)
+        self.open("Save keystrokss")
+        self.close_windows()
+        self.wait(lambda: self.watch.inputs() == (None, None, ""), "the inputs cleared")
+
+    def reach(self, start):
+        watch = self.watch
+        if start.window and in_place(start, watch.active_window(), watch.inputs(),
+                                     watch.answer()):
+            return
+        self.close_windows()
+        answer = watch.answer()
+        if answer != start.answer:
+            if start.answer not in ANSWERED_BY:
+                raise Unreachable(f"the answer line shows {answer!r}, which stays")
+            self.enter(ANSWERED_BY[start.answer])
+            self.focus(YEAR_BOX)
+            send("Return")
+            self.wait(lambda: watch.answer() == start.answer, f"the answer {start.answer!r}")
+            self.done.append(f"answered {start.answer!r}")
+        month, day, _ = watch.inputs()
+        if (start.month is None and month is not None) or (start.day is None and
+                                                            day is not None):
+            self.clear_inputs()
+        if start.month is not None:
+            wanted = start.month if isinstance(start.month, tuple) else (start.month,)
+            if watch.inputs()[0] not in wanted:
+                self.choose(0, wanted[0])
+        if start.day is not None:
+            self.choose(1, str(start.day))
+        self.type_year(start.year)
+        if not in_place(dataclasses.replace(start, window=None), watch.active_window(),
+                        watch.inputs(), watch.answer()):
+            raise Unreachable("the inputs did not come out as wanted: "
+                              f"{watch.inputs()}, {watch.answer()!r}")
+        if start.window:
+            # The opening is the last thing Orca hears of the setup.
+            self.focus(start.focus)
+            mark = self.session.phrases.mark()
+            self.open(start.window)
+            self.drain(mark, OPENINGS[start.window][1])
+        elif self.done or watch.control() != start.focus:
+            # A move of the focus into the control is the last thing Orca hears: to it from
+            # its neighbour, even when it is there already.
+            where = TAB_ORDER.index(start.focus)
+            neighbour = TAB_ORDER[where + 1 if where + 1 < len(TAB_ORDER) else where - 1]
+            self.focus(neighbour)
+            mark = self.session.phrases.mark()
+            self.focus(start.focus)
+            self.drain(mark, SAID_OF[start.focus])
+
+    def drain(self, mark, last):
+        """Waits until Orca has said what it says of the setup's last move, then for its
+        quiet: what it says of the setup is over before the step listens. Orca reads the
+        program's events in their order."""
+        phrases = self.session.phrases
+        if not phrases.wait(lambda: heard_in_order(spoken(phrases, mark), [last]),
+                            STEP_SECONDS):
+            self.done.append(f"(Orca did not say {last!r})")
+        phrases.wait_quiet(QUIET_SECONDS, QUIET_AT_MOST)
+
+
+def bring_to(session, start):
+    """Brings the program to the step's start, where it is not there already; returns what
+    that took, nothing when it was there."""
+    if start.focus is None:
+        if session.window is not None:
+            raise Unreachable("the program runs already")
+        return []
+    setup = Setup(session)
+    if session.window is None:
+        start_program(session)
+        setup.done.append("the program started")
+    session.watch.adopt(session.process)
+    setup.reach(start)
+    return setup.done
 
 
 def spoken(phrases, mark):
@@ -578,8 +887,9 @@ def stop(process):
 
 @pytest.fixture(scope="module")
 def orca(request, tmp_path_factory):
-    """Orca, started with HOME in the base temporary folder, which keeps what it said; the
-    first step starts the program. Both are stopped at the end."""
+    """Orca, started with HOME in the base temporary folder, which keeps what it said, and a
+    watch on the accessibility bus; the first step that wants the program starts it. Both are
+    stopped at the end."""
     session = Session(request.config.getoption("--program"), str(tmp_path_factory.getbasetemp()))
     with pytest.MonkeyPatch.context() as environment:
         environment.setenv("HOME", str(tmp_path_factory.mktemp("home", numbered=False)))
@@ -591,33 +901,79 @@ def orca(request, tmp_path_factory):
                 session.phrases = orca_speech.start_orca(session.work, session.started)
             except SystemExit as failed:
                 raise NeverCame(failed) from None
+            session.watch = Watch()
             yield session
         finally:
+            if session.watch:
+                session.watch.stop()
             if session.phrases:
                 session.phrases.stop()
             for process in reversed(session.started):
                 stop(process)
 
 
+@pytest.fixture
+def at_start(orca, request):
+    """The program at the step's start: left there by the step before it when that one ran
+    and passed, else brought there (bring_to), Orca's words of that over before the step
+    listens."""
+    params = request.node.callspec.params
+    number, start = params["number"], params["step"][1]
+    ran_before, orca.last_run = orca.last_run, number
+    if ran_before == number - 1 and ran_before in orca.passed:
+        return orca  # passed, the step before left it there
+    try:
+        done = bring_to(orca, start)
+    except Unreachable as far:
+        pytest.fail(f"not run: its start cannot be reached: {far}", pytrace=False)
+    if done:
+        print("brought to its start: " + "; ".join(done))
+    return orca
+
+
 @pytest.mark.parametrize("number,step", enumerate(STEPS),
                          ids=[f"{number + 1:02} {step[0]}" for number, step in enumerate(STEPS)])
-def test_step(orca, number, step):
-    if number != orca.played:
-        pytest.fail("not run: the steps play in turn from the first one", pytrace=False)
-    orca.played += 1
-    passed, told = run_step(orca, *step[1:])
+def test_step(at_start, number, step):
+    passed, told = run_step(at_start, *step[2:])
+    if passed:
+        at_start.passed.add(number)
     assert passed, told
     print(told)  # what a passed step heard, and the known faults it showed
 
 
+def steps_touched(name):
+    """The numbers of the steps that the known fault's deviations apply to, whatever their
+    phrases found as they run (a month's name, for a held key's stop) come out as."""
+    touched = set()
+    for number, step in enumerate(STEPS):
+        wanted = step[3]
+        outcomes = [wanted(types.SimpleNamespace(presses=presses))
+                    for presses in range(len(MONTH_NAMES))] if callable(wanted) else [wanted]
+        if any(fault == name for outcome in outcomes
+               for fault, _, _ in allowed_deviations(outcome)):
+            touched.add(number)
+    return touched
+
+
 def test_each_strict_known_fault_showed(orca):
     """A strict known fault that no step showed fails the run, so that a mended Orca is
-    noticed and its entry removed; one that depends on a race is only told."""
+    noticed and its entry removed, once every step that it touches has run and passed: a run
+    of some steps wants no fault that only the others show, nor one a failed step may have
+    hidden. One that depends on a race is only told."""
     print(f"what Orca said: {os.path.join(orca.work, 'orca-phrases.txt')}")
-    not_shown = [(name, strict) for name, strict, _ in FAULTS if name not in orca.shown]
-    for name, strict in not_shown:
+    mended = []
+    for name, strict, _ in FAULTS:
+        if name in orca.shown:
+            continue
+        touched = steps_touched(name)
         if not strict:
             print(f"note: Orca {ORCA}'s known fault did not show (mended?): {name}")
-    mended = [name for name, strict in not_shown if strict]
+        elif touched <= orca.passed:
+            mended.append(name)
+        else:
+            print(f"note: Orca {ORCA}'s known fault not looked for, steps it touches not run "
+                  "or failed: " + ", ".join(f"{number + 1:02}"
+                                            for number in sorted(touched - orca.passed))
+                  + f": {name}")
     assert not mended, f"Orca {ORCA}'s known faults that did not show (mended?): " + \
         " | ".join(mended)
