@@ -63,7 +63,7 @@ def iconic(x, wid):
 
 
 def must(done, what):
-    """A step another case's check goes by: when it does not come, the case cannot start."""
+    """For a step that a later case goes by: without it that case cannot start."""
     if not done:
         raise NeverCame(what)
 
@@ -105,8 +105,7 @@ class ProgramAtRest(X11Program):
         x = self.x
         self.back_on_screen(self.main)
         for wid in self.open_windows():
-            # A minimised window is brought back first: closed while away, under openbox
-            # its owner would stay away too.
+            # Closed from the screen, as a user closes it: a minimised one is brought back.
             self.back_on_screen(wid)
             x.until(lambda _: wid not in self.open_windows(), wid,
                     awaiting=f"{hex(wid)} closed by the window manager to bring the program "
@@ -239,9 +238,9 @@ def close_by_frame(wid):
     return wait_for("gone", wid)
 
 
-def closes_by_frame(program, x, told, key="wid"):
+def closes_by_frame(program, x, told):
     """A step: the window closed through its frame."""
-    must(close_by_frame(told[key]), f"{hex(told[key])} closed by the frame")
+    must(close_by_frame(told["wid"]), f"{hex(told['wid'])} closed by the frame")
 
 
 def nothing_later_needs(program, x, told):
@@ -278,9 +277,7 @@ def opens(program, title, opening=None):
     (opening or WINDOWS[title][0])(program)
     wid = program.dialog(title)
     # What the checks on "the same window" and on a first showing go by.
-    record = program.records.setdefault(title, {"first": wid, "showings": 0})
-    record["showings"] += 1
-    record["last"] = wid
+    program.records.setdefault(title, {"first": wid})["last"] = wid
     return wid
 
 
