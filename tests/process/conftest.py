@@ -5,7 +5,9 @@
 marked as failing for a known fault (strict: it fails the run once it passes) does not.
 Where the checks share one program, a wait that never came (NeverCame) leaves it in a state
 the checks after it cannot go by: they fail at once, naming it. A module whose cases each
-start a program of their own says so (CASES_STAND_ALONE), and its cases go on."""
+stand alone (each with a program of its own, or with the shared one brought back to rest
+first) says so (CASES_STAND_ALONE), and its cases go on. Each case keeps its reports
+(report_setup, report_call, report_teardown) for its fixtures to read."""
 
 
 import pytest
@@ -82,6 +84,7 @@ def pytest_runtest_setup(item):
 def pytest_runtest_makereport(item, call):
     outcome = yield
     report = outcome.get_result()
+    setattr(item, f"report_{report.when}", report)
     if report.skipped and not hasattr(report, "wasxfail"):
         report.outcome = "failed"
         report.longrepr = f"skipped, which counts as failed: {report.longrepr}"
