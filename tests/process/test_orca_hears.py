@@ -46,7 +46,8 @@ import pytest
 from wendrake_drivers import held_keys
 from wendrake_drivers import orca_speech
 from wendrake_drivers.program_windows import NeverCame
-from wendrake_drivers.wayland_desktop import MAIN_TITLE, Program, states
+from wendrake_drivers.wayland_desktop import MAIN_TITLE, states
+from wendrake_drivers.x11_desktop import X11Waits
 
 if os.environ.get("WENDRAKE_ORCA_ALONE") != "yes":
     raise pytest.UsageError("test_orca_hears.py runs alone: orca_speech.py pytest ...")
@@ -492,7 +493,7 @@ def start_program(session):
     subprocess.run(["xdotool", "windowfocus", "--sync", str(session.window)], check=True)
 
 
-class Watch(Program):
+class Watch(X11Waits):
     """The program as the accessibility tree shows it, read beside Orca, to bring it to a
     step's start: listening from before the program starts, so that its first focus is known,
     and taking its events only while it waits (between the steps)."""
@@ -519,12 +520,6 @@ class Watch(Program):
             except Exception:  # an application leaving the bus
                 continue
         return None
-
-    def wait_for(self, condition, what):
-        try:
-            return super().wait_for(condition, what)
-        except AssertionError as never:
-            raise NeverCame(str(never)) from None
 
     def stop(self):
         pyatspi.Registry.deregisterEventListener(self.on_event, *self.EVENTS)

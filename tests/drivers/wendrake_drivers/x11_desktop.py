@@ -32,10 +32,21 @@ def centre(rect):
     return left + width // 2, top + height // 2
 
 
-class X11Program(Program):
+class X11Waits(Program):
+    """The program read through the accessibility tree on the X display, where a wait that
+    never comes raises NeverCame: the checks after it could not go by the state it leaves
+    (conftest.py)."""
+
+    def wait_for(self, condition, what):
+        try:
+            return super().wait_for(condition, what)
+        except AssertionError as never:
+            raise NeverCame(str(never)) from None
+
+
+class X11Program(X11Waits):
     """The program started on the X display with its accessibility on, once its main window
-    is active with the focus on the month list. A wait that never comes raises NeverCame:
-    the checks after it could not go by the state it leaves (conftest.py)."""
+    is active with the focus on the month list."""
 
     def __init__(self, command, env=None, started=None):
         env = dict(env or os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -44,12 +55,6 @@ class X11Program(Program):
         super().__init__(command, env, started)
         self.wait_for_focus(MAIN_TITLE, LIST, MONTH_LIST)
         self.main = self.keyboard_window()
-
-    def wait_for(self, condition, what):
-        try:
-            return super().wait_for(condition, what)
-        except AssertionError as never:
-            raise NeverCame(str(never)) from None
 
     def find_application(self):
         # Under the GTK platform theme GTK's own accessibility bridge puts the process on the
