@@ -7,7 +7,7 @@ module's own check runs it: a case that passes only after the ones before it fai
     cases_alone.py --harness WITH_SESSION
         --module FILE --count N --session "SESSION OPTIONS [-- RUNNER]"
         --options "PYTEST OPTIONS"
-        [--environment NAME=VALUE,...] [--module ...]...
+        --environment [NAME=VALUE,...] [--module ...]...
 
 The cases are the module's own ids (pytest --collect-only -q), taken evenly spaced from
 first to last, so that the sample is the same on every run and reaches across the module."""
@@ -45,14 +45,13 @@ def main():
     parser.add_argument("--count", action="append", type=int, required=True)
     parser.add_argument("--session", action="append", required=True)
     parser.add_argument("--options", action="append", required=True)
-    parser.add_argument("--environment", action="append")
+    parser.add_argument("--environment", action="append", required=True)
     arguments = parser.parse_args()
     modules = arguments.module
-    environments = arguments.environment or []
-    environments += [""] * (len(modules) - len(environments))
+    environments = arguments.environment
     if not len(modules) == len(arguments.count) == len(arguments.session) == \
-            len(arguments.options):
-        parser.error("each --module needs its --count, --session and --options")
+            len(arguments.options) == len(environments):
+        parser.error("each --module needs its --count, --session, --options and --environment")
     failed = []
     for module, count, session, options, environment in zip(
             modules, arguments.count, arguments.session, arguments.options, environments):
