@@ -13,31 +13,71 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+command=${1:-}
+# Each command writes what apt, CMake and CTest print to a log in its build folder, and
+# prints a few lines of its own: what it does, and where that log is. A failure prints the
+# log's last lines (every failing test's output, for the tests) and its path.
+case "$command" in
+run | check) log=$PWD/build/dev.sh.log ;;
+test | memcheck) log=$PWD/build-ci/dev.sh.log ;;
+sanitize) log=$PWD/build-sanitize/dev.sh.log ;;
+*)
+    echo "usage: $0 run|check|test|sanitize|memcheck" >&2
+    exit 2
+    ;;
+esac
+mkdir -p "${log%/*}"
+: >"$log"
+
+say() { echo "dev.sh: $*"; }
+logged() { # command...
+    printf '\n$ %s\n' "$*" >>"$log"
+    local status=0
+    "$@" >>"$log" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || return 0
+    tail -n 40 "$log" >&2
+    say "failed (exit status $status): $*" >&2
+    say "the whole log: $log" >&2
+    exit "$status"
+}
+
 # What each command needs is debian/control's Build-Depends, the one list for Debian 12 and
 # 13: `run` and `check` take the package's own and the desktop's (build profile
-# pkg.wendrake.desktop), `test` and the rest also CI's (pkg.wendrake.ci). apt-get build-dep
-# adds build-essential. A simulation first, which needs no root, so that nothing is asked
-# for when everything is there; then apt-get as root directly, otherwise through sudo, and
-# without sudo it says in one line what to run.
+# pkg.wendrake.desktop), `test` and the rest also CI's (pkg.wendrake.ci). A simulation
+# first, which needs no root, so that nothing is asked for when everything is there; then
+# apt as root directly, otherwise through sudo. devscripts' mk-build-deps makes of them one
+# package, wendrake-build-deps, the only one of them marked as installed by hand (apt-get
+# build-dep marks every one so, which `apt-get autoremove` then never removes). devscripts
+# and equivs themselves come marked as installed automatically. So one command removes all
+# that dev.sh installed: `sudo apt-get purge --autoremove wendrake-build-deps`.
 install_build_deps() {
-    local profiles=$1 apt=(apt-get build-dep --build-profiles="$1" ./)
-    local plan
+    local profiles=$1 plan
     # Without package lists (a fresh root) the simulation fails: then install too.
-    if plan=$("${apt[@]}" --simulate 2>/dev/null) && ! grep -q '^Inst ' <<<"$plan"; then
+    if plan=$(apt-get build-dep --build-profiles="$profiles" --simulate ./ 2>/dev/null) &&
+        ! grep -q '^Inst ' <<<"$plan"; then
         return 0
     fi
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null; then
-            echo "$0: missing Debian packages; as root, run: ${apt[*]}" >&2
+            say "Debian packages are missing, and sudo is not installed:" \
+                "run \`./dev.sh $command\` as root once" >&2
             exit 1
         fi
         as_root=(sudo)
     fi
-    echo "Installing what debian/control's Build-Depends name for build profile $profiles"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        "${apt[@]}" --yes --quiet=2 --no-install-recommends
+    say "installing the Debian packages that debian/control names for $profiles"
+    say "(remove them with: sudo apt-get purge --autoremove wendrake-build-deps)"
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get --yes --no-install-recommends)
+    logged "${as_root[@]}" apt-get update
+    logged "${as_root[@]}" "${apt[@]}" install --mark-auto devscripts equivs
+    local work
+    work=$(mktemp -d)
+    # shellcheck disable=SC2064 # the folder is known now
+    trap "rm -rf '$work'" EXIT
+    (cd "$work" && logged mk-build-deps --build-profiles="$profiles" --install --remove \
+        --root-cmd "${as_root[*]} env DEBIAN_FRONTEND=noninteractive" \
+        --tool "apt-get --yes --no-install-recommends" "$OLDPWD/debian/control")
 }
 desktop=pkg.wendrake.desktop
 ci=pkg.wendrake.desktop,pkg.wendrake.ci
@@ -46,16 +86,32 @@ ci=pkg.wendrake.desktop,pkg.wendrake.ci
 build() { # configure preset, then any targets
     local preset=$1
     shift
-    cmake --preset "$preset"
+    say "building (CMake preset $preset) in ${log%/*}/"
+    logged cmake --preset "$preset"
     local targets=()
     [ $# -eq 0 ] || targets=(--target "$@")
-    cmake --build --preset "$preset" --parallel "$(nproc)" "${targets[@]}"
+    logged cmake --build --preset "$preset" --parallel "$(nproc)" "${targets[@]}"
 }
 
 # Runs ctest with the given arguments; a test that skips fails (cmake/WendrakeTesting.cmake).
-run_tests() { ctest --parallel "$(nproc)" "$@"; }
+# On success, its summary; on failure, all it printed, with every failing test's output.
+run_tests() {
+    say "running the tests: ctest $*"
+    printf '\n$ ctest %s\n' "$*" >>"$log"
+    local from status=0
+    from=$(wc -l <"$log")
+    ctest --parallel "$(nproc)" --output-on-failure "$@" >>"$log" 2>&1 || status=$?
+    if [ "$status" -eq 0 ]; then
+        tail -n +"$from" "$log" | sed -n '/tests passed/,$p' | grep -v '^$'
+        say "the whole log: $log"
+        return 0
+    fi
+    tail -n +"$from" "$log" >&2
+    say "the tests failed (exit status $status); the whole log: $log" >&2
+    exit "$status"
+}
 
-case "${1:-}" in
+case "$command" in
 run)
     # Said before anything is installed or built, in place of the toolkit's hint about
     # xcb-cursor0 when it finds no display.
@@ -65,6 +121,7 @@ run)
     fi
     install_build_deps "$desktop"
     build default wendrake
+    say "starting build/app/wendrake"
     exec build/app/wendrake
     ;;
 check)
@@ -87,10 +144,6 @@ memcheck)
     build ci
     # The dashboard mode that runs valgrind has no preset: the build folder is named.
     run_tests --test-dir build-ci -T memcheck --label-regex 'unit|widgets|memcheck' \
-        --output-on-failure --no-tests=error
-    ;;
-*)
-    echo "usage: $0 run|check|test|sanitize|memcheck" >&2
-    exit 2
+        --no-tests=error
     ;;
 esac
