@@ -10,6 +10,7 @@
 #   ./dev.sh sanitize   the suite (less packaging and fuzzing) and the monkey under ASan and
 #                       UBSan
 #   ./dev.sh memcheck   the suites and the real program under valgrind's memcheck
+#   ./dev.sh remove     remove the Debian packages that these commands installed
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,9 +21,10 @@ command=${1:-}
 case "$command" in
 run | check) log=$PWD/build/dev.sh.log ;;
 test | memcheck) log=$PWD/build-ci/dev.sh.log ;;
+remove) log=$(mktemp -t wendrake-dev-remove.XXXXXX.log) ;;
 sanitize) log=$PWD/build-sanitize/dev.sh.log ;;
 *)
-    echo "usage: $0 run|check|test|sanitize|memcheck" >&2
+    echo "usage: $0 run|check|test|sanitize|memcheck|remove" >&2
     exit 2
     ;;
 esac
@@ -41,15 +43,30 @@ logged() { # command...
     exit "$status"
 }
 
+# Root's commands are run directly, otherwise through sudo.
+as_root=()
+need_root() {
+    [ "$(id -u)" -ne 0 ] || return 0
+    if ! command -v sudo >/dev/null; then
+        say "this needs root, and sudo is not installed: run \`./dev.sh $command\` as root" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+}
+# The packages dev.sh installed, a line each, for `./dev.sh remove`.
+record=${XDG_STATE_HOME:-$HOME/.local/state}/wendrake/installed-packages
+installed_packages() {
+    dpkg-query -W -f '${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort
+}
+
 # What each command needs is debian/control's Build-Depends, the one list for Debian 12 and
 # 13: `run` and `check` take the package's own and the desktop's (build profile
 # pkg.wendrake.desktop), `test` and the rest also CI's (pkg.wendrake.ci). A simulation
-# first, which needs no root, so that nothing is asked for when everything is there; then
-# apt as root directly, otherwise through sudo. devscripts' mk-build-deps makes of them one
-# package, wendrake-build-deps, the only one of them marked as installed by hand (apt-get
-# build-dep marks every one so, which `apt-get autoremove` then never removes). devscripts
-# and equivs themselves come marked as installed automatically. So one command removes all
-# that dev.sh installed: `sudo apt-get purge --autoremove wendrake-build-deps`.
+# first, which needs no root, so that nothing is asked for when everything is there.
+# devscripts' mk-build-deps makes of them one package, wendrake-build-deps, the only one
+# marked as installed by hand (apt-get build-dep marks every one so, which `apt-get
+# autoremove` then never removes); devscripts and equivs come marked as installed
+# automatically. Every package new to the machine is recorded for `./dev.sh remove`.
 install_build_deps() {
     local profiles=$1 plan
     # Without package lists (a fresh root) the simulation fails: then install too.
@@ -57,27 +74,61 @@ install_build_deps() {
         ! grep -q '^Inst ' <<<"$plan"; then
         return 0
     fi
-    local as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            say "Debian packages are missing, and sudo is not installed:" \
-                "run \`./dev.sh $command\` as root once" >&2
-            exit 1
-        fi
-        as_root=(sudo)
-    fi
+    need_root
     say "installing the Debian packages that debian/control names for $profiles"
-    say "(remove them with: sudo apt-get purge --autoremove wendrake-build-deps)"
-    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get --yes --no-install-recommends)
+    say "(./dev.sh remove removes them again)"
+    local before work
+    before=$(installed_packages)
     logged "${as_root[@]}" apt-get update
-    logged "${as_root[@]}" "${apt[@]}" install --mark-auto devscripts equivs
-    local work
+    logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get --yes \
+        --no-install-recommends install --mark-auto devscripts equivs
     work=$(mktemp -d)
     # shellcheck disable=SC2064 # the folder is known now
     trap "rm -rf '$work'" EXIT
+    local status=0
     (cd "$work" && logged mk-build-deps --build-profiles="$profiles" --install --remove \
         --root-cmd "${as_root[*]} env DEBIAN_FRONTEND=noninteractive" \
-        --tool "apt-get --yes --no-install-recommends" "$OLDPWD/debian/control")
+        --tool "apt-get --yes --no-install-recommends" "$OLDPWD/debian/control") || status=$?
+    mkdir -p "${record%/*}"
+    { comm -13 <(echo "$before") <(installed_packages); cat "$record" 2>/dev/null || true; } |
+        sort -u >"$record.new"
+    mv "$record.new" "$record"
+    [ "$status" -eq 0 ] || exit "$status"
+}
+
+# Removes wendrake-build-deps and what it brought in. apt's autoremove keeps a package that
+# an installed one recommends or suggests, as many of these are (git recommends patch, for
+# one): while it runs here, recommends and suggests do not count, and every package installed
+# automatically that dev.sh did not install is held as if installed by hand, so that only
+# dev.sh's go, and none that an installed package depends on.
+remove_build_deps() {
+    need_root
+    mapfile -t held < <(comm -23 <(apt-mark showauto | sort -u) <(sort -u "$record" 2>/dev/null))
+    say "removing wendrake-build-deps and the packages installed with it"
+    if [ ${#held[@]} -gt 0 ]; then
+        trap release_held EXIT
+        logged "${as_root[@]}" apt-mark manual "${held[@]}"
+    fi
+    local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get --yes
+        -o APT::AutoRemove::RecommendsImportant=false
+        -o APT::AutoRemove::SuggestsImportant=false)
+    if dpkg-query -W wendrake-build-deps >/dev/null 2>&1; then
+        logged "${apt[@]}" purge --autoremove wendrake-build-deps
+    else
+        logged "${apt[@]}" autoremove --purge
+    fi
+    release_held
+    local left
+    left=$(comm -12 <(installed_packages) <(sort -u "$record" 2>/dev/null) | tr '\n' ' ')
+    rm -f "$record"
+    [ -z "$left" ] || say "left installed, as packages that were there before need them: $left"
+    say "done; the whole log: $log"
+}
+held=()
+release_held() {
+    [ ${#held[@]} -gt 0 ] || return 0
+    logged "${as_root[@]}" apt-mark auto "${held[@]}"
+    held=()
 }
 desktop=pkg.wendrake.desktop
 ci=pkg.wendrake.desktop,pkg.wendrake.ci
@@ -138,6 +189,9 @@ sanitize)
     install_build_deps "$ci"
     build sanitize
     run_tests --preset sanitize
+    ;;
+remove)
+    remove_build_deps
     ;;
 memcheck)
     install_build_deps "$ci"
