@@ -28,12 +28,13 @@ set(PROCESS ${WENDRAKE_TESTS_DIR}/process)
 set(DRIVERS ${WENDRAKE_TESTS_DIR}/drivers/wendrake_drivers)
 # CTest matches a regular expression against the whole output: a line's start is a newline.
 set(SKIPPED "(^|\n)SKIP   :" "(^|\n)SKIPPED ")
-# The checks in Python run on Debian's own Python, whatever python3 comes first on PATH.
+# The checks in Python run on Debian's own Python, whatever python3 comes first on PATH, and
+# write no bytecode into the source tree (-B), which they leave as it was.
 # The pytest checks on the real program, which read it through the accessibility tree; -rxX
 # names each case marked as failing for a known fault, and each that passes all the same.
 set(PROGRAM_PYTEST /usr/bin/python3 -B -m pytest -p no:cacheprovider --verbose -rxX)
 # The test machinery's own pytest checks.
-set(PYTEST /usr/bin/python3 -m pytest -rs -p no:cacheprovider)
+set(PYTEST /usr/bin/python3 -B -m pytest -rs -p no:cacheprovider)
 
 # Notes whether the tool <tool> was found (found: a path that exists, or a true value).
 function(wendrake_note_tool tool found)

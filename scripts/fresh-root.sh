@@ -99,7 +99,9 @@ trap 'exit 130' INT TERM
 
 # A command in a root, run as on a machine of its own: the root is a mount point of its own,
 # as a machine's root is, which pivot_root needs, with this machine's /sys and /dev, its own
-# /proc (a process namespace of its own, so that it sees none of the processes running here,
+# /dev/shm (the bind of /dev shows the device file system's own folder there, which only
+# root may write, where a machine mounts a tmpfs that all may: Python's multiprocessing, as
+# reuse uses it, fails without), its own /proc (a process namespace of its own, so that it sees none of the processes running here,
 # such as a user's screen reader) and /tmp; this machine's tree is detached below it, and the
 # environment is clean. All of it is in the namespace, and goes with it.
 # shellcheck disable=SC2016,SC2089 # expanded by the shells in the root
@@ -108,6 +110,7 @@ pivot='mount --bind "$1" "$1"
     shift
     mount -t proc proc proc
     for dir in sys dev dev/pts; do mount --bind "/$dir" "$dir"; done
+    mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs dev/shm
     mount -t tmpfs tmpfs tmp
     pivot_root . mnt
     exec /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
