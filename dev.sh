@@ -118,10 +118,25 @@ remove_build_deps() {
         logged "${apt[@]}" autoremove --purge
     fi
     release_held
-    local left
-    left=$(comm -12 <(installed_packages) <(sort -u "$record" 2>/dev/null) | tr '\n' ' ')
+    # apt also keeps each installed alternative of a dependency (fontconfig-config's
+    # fonts-dejavu-core | ... | fonts-liberation): a recorded package still here goes too
+    # where apt, asked, would remove nothing but recorded packages with it.
+    local package removed left=()
+    for package in $(comm -12 <(installed_packages) <(sort -u "$record" 2>/dev/null)); do
+        dpkg-query -W "$package" >/dev/null 2>&1 || continue # gone with one before it
+        removed=$(apt-get --simulate purge "$package" 2>/dev/null |
+            awk '$1 == "Purg" || $1 == "Remv" { print $2 }' | sort -u)
+        if [ -n "$removed" ] && [ -z "$(comm -23 <(echo "$removed") <(sort -u "$record"))" ]
+        then
+            logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get --yes purge \
+                "$package"
+        else
+            left+=("$package")
+        fi
+    done
     rm -f "$record"
-    [ -z "$left" ] || say "left installed, as packages that were there before need them: $left"
+    [ ${#left[@]} -eq 0 ] ||
+        say "left installed, as packages that were there before need them: ${left[*]}"
     say "done; the whole log: $log"
 }
 held=()
