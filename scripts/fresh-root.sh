@@ -128,13 +128,16 @@ as_person() { # root command...
         PATH=/usr/local/bin:/usr/bin:/bin "$@"
 }
 
-# The release's suites at the sites apt uses here for Debian 12: the release, its updates
-# and its security archive.
+# The release's suites at the sites apt uses here for this machine's own release: the
+# release, its updates and its security archive.
+# shellcheck source=/dev/null
+here=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 mirrors=()
+# shellcheck disable=SC2016 # apt's own placeholders
 while read -r site suite component; do
-    mirrors+=("deb $site $release${suite#bookworm} $component")
+    mirrors+=("deb $site $release${suite#"$here"} $component")
 done < <(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' \
-    'Identifier: Packages' | grep -E '^[^ ]+ bookworm(-updates|-security)? main$' | sort -u)
+    'Identifier: Packages' | grep -E "^[^ ]+ $here(-updates|-security)? main\$" | sort -u)
 [ ${#mirrors[@]} -gt 0 ] || { echo "$0: no Debian archive in the apt sources" >&2; exit 1; }
 
 start=$SECONDS
