@@ -11,6 +11,9 @@
 #                       UBSan
 #   ./dev.sh memcheck   the suites and the real program under valgrind's memcheck
 #   ./dev.sh remove     remove the Debian packages that these commands installed
+#   ./dev.sh root [COMMAND...]
+#                       run COMMAND (bash by default) in the throwaway root that test,
+#                       sanitize and memcheck run in
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -23,13 +26,15 @@ run | check) log=$PWD/build/dev.sh.log ;;
 test | memcheck) log=$PWD/build-ci/dev.sh.log ;;
 remove) log=$(mktemp -t wendrake-dev-remove.XXXXXX.log) ;;
 sanitize) log=$PWD/build-sanitize/dev.sh.log ;;
+root) log=$PWD/build-ci/dev.sh-root.log ;;
 *)
-    echo "usage: $0 run|check|test|sanitize|memcheck|remove" >&2
+    echo "usage: $0 run|check|test|sanitize|memcheck|remove|root [COMMAND...]" >&2
     exit 2
     ;;
 esac
 mkdir -p "${log%/*}"
-: >"$log"
+# In the test root (below) the same command goes on with the same log.
+[ -n "${WENDRAKE_TEST_ROOT:-}" ] || : >"$log"
 
 say() { echo "dev.sh: $*"; }
 logged() { # command...
@@ -135,6 +140,12 @@ remove_build_deps() {
         fi
     done
     rm -f "$record"
+    rmdir "${record%/*}" 2>/dev/null || true
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/wendrake
+    if [ -e "$cache" ]; then
+        say "deleting the test root's tarball, $cache/"
+        rm -rf "$cache"
+    fi
     [ ${#left[@]} -eq 0 ] ||
         say "left installed, as packages that were there before need them: ${left[*]}"
     say "done; the whole log: $log"
@@ -147,6 +158,22 @@ release_held() {
 }
 desktop=pkg.wendrake.desktop
 ci=pkg.wendrake.desktop,pkg.wendrake.ci
+test_host=pkg.wendrake.desktop,pkg.wendrake.root
+
+# test, sanitize and memcheck run in a throwaway Debian root of this machine's release that
+# has CI's packages (tests/harness/in-test-root): the checks' window managers, compositors,
+# screen reader, sound server and package tools never touch this machine, which gets only
+# what building needs and mmdebstrap and uidmap, which make and enter that root. The same
+# command then goes on in the root, where everything is installed.
+in_test_root() {
+    [ -z "${WENDRAKE_TEST_ROOT:-}" ] || return 0
+    install_build_deps "$test_host"
+    say "going on in a throwaway Debian root with every test's packages (tests/harness/in-test-root)"
+    local status=0
+    tests/harness/in-test-root --profiles "$ci" --log "$log" -- \
+        env WENDRAKE_TEST_ROOT=1 ./dev.sh "$command" || status=$?
+    exit "$status"
+}
 
 # The presets name the build folders: build/, build-ci/ and build-sanitize/.
 build() { # configure preset, then any targets
@@ -196,20 +223,25 @@ check)
     run_tests --preset quick
     ;;
 test)
-    install_build_deps "$ci"
+    in_test_root
     build ci
     run_tests --preset ci
     ;;
 sanitize)
-    install_build_deps "$ci"
+    in_test_root
     build sanitize
     run_tests --preset sanitize
     ;;
 remove)
     remove_build_deps
     ;;
+root)
+    shift
+    install_build_deps "$test_host"
+    exec tests/harness/in-test-root --profiles "$ci" --log "$log" -- "${@:-bash}"
+    ;;
 memcheck)
-    install_build_deps "$ci"
+    in_test_root
     build ci
     # The dashboard mode that runs valgrind has no preset: the build folder is named.
     run_tests --test-dir build-ci -T memcheck --label-regex 'unit|widgets|memcheck' \

@@ -36,9 +36,11 @@ def checkout(tmp_path):
 
 def dev_sh(checkout, *args):
     tree, stubs = checkout
-    # The stubbed apt-get's simulation plans no installation: nothing to install.
+    # The stubbed apt-get's simulation plans no installation: nothing to install. test goes
+    # on as in its throwaway root, which it does not make here.
     return subprocess.run([str(tree / "dev.sh"), *args], capture_output=True, text=True,
-                          env=dict(os.environ, PATH=f"{stubs}:{os.environ['PATH']}"))
+                          env=dict(os.environ, PATH=f"{stubs}:{os.environ['PATH']}",
+                                   WENDRAKE_TEST_ROOT="1"))
 
 
 def test_a_passing_run_says_a_few_lines_and_keeps_the_rest_in_its_log(checkout):
