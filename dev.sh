@@ -67,11 +67,11 @@ installed_packages() {
 # What each command needs is debian/control's Build-Depends, the one list for Debian 12 and
 # 13: `run` and `check` take the package's own and the desktop's (build profile
 # pkg.wendrake.desktop), `test` and the rest also CI's (pkg.wendrake.ci). A simulation
-# first, which needs no root, so that nothing is asked for when everything is there.
-# devscripts' mk-build-deps makes of them one package, wendrake-build-deps, the only one
-# marked as installed by hand (apt-get build-dep marks every one so, which `apt-get
-# autoremove` then never removes); devscripts and equivs come marked as installed
-# automatically. Every package new to the machine is recorded for `./dev.sh remove`.
+# first, which needs no root, so that nothing is asked for when everything is there. They
+# come as one package made with equivs, wendrake-build-deps, the only one marked as installed
+# by hand (apt-get build-dep marks every one so, which `apt-get autoremove` then never
+# removes); equivs comes marked as installed automatically. Every package new to the machine
+# is recorded for `./dev.sh remove`.
 install_build_deps() {
     local profiles=$1 plan
     # Without package lists (a fresh root) the simulation fails: then install too.
@@ -86,19 +86,47 @@ install_build_deps() {
     before=$(installed_packages)
     logged "${as_root[@]}" apt-get update
     logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get --yes \
-        --no-install-recommends install --mark-auto devscripts equivs
+        --no-install-recommends install --mark-auto equivs
     work=$(mktemp -d)
     # shellcheck disable=SC2064 # the folder is known now
     trap "rm -rf '$work'" EXIT
+    build_deps_package "$profiles" "$work"
     local status=0
-    (cd "$work" && logged mk-build-deps --build-profiles="$profiles" --install --remove \
-        --root-cmd "${as_root[*]} env DEBIAN_FRONTEND=noninteractive" \
-        --tool "apt-get --yes --no-install-recommends" "$OLDPWD/debian/control") || status=$?
+    logged "${as_root[@]}" dpkg --unpack "$work"/wendrake-build-deps_*.deb
+    # apt brings what the package depends on, marked as installed automatically.
+    logged "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get --yes \
+        --no-install-recommends --fix-broken install || status=$?
+    [ "$status" -eq 0 ] || "${as_root[@]}" dpkg --remove wendrake-build-deps >>"$log" 2>&1 || true
     mkdir -p "${record%/*}"
     { comm -13 <(echo "$before") <(installed_packages); cat "$record" 2>/dev/null || true; } |
         sort -u >"$record.new"
     mv "$record.new" "$record"
     [ "$status" -eq 0 ] || exit "$status"
+}
+
+# Makes, in FOLDER, the package wendrake-build-deps, which depends on what debian/control's
+# Build-Depends name for PROFILES (as dpkg's own Perl module reads them) and on
+# build-essential, as mk-build-deps does; not mk-build-deps itself, whose devscripts brings
+# GnuPG and enables its agent's sockets for every user of the machine.
+build_deps_package() { # profiles folder
+    local depends
+    # shellcheck disable=SC2016 # Perl's
+    depends=$(perl -MDpkg::Control::Info -MDpkg::Deps -e '
+        my $control = Dpkg::Control::Info->new($ARGV[0]);
+        my $deps = deps_parse($control->get_source->{"Build-Depends"}, build_dep => 1,
+            reduce_arch => 1, reduce_profiles => 1, build_profiles => [split /,/, $ARGV[1]]);
+        print $deps->output' debian/control "$1")
+    cat >"$2/control" <<END
+Section: devel
+Priority: optional
+Standards-Version: 4.7.2
+Package: wendrake-build-deps
+Depends: $depends, build-essential
+Description: what ./dev.sh of Wendrake's source installed
+ The Debian packages that debian/control's Build-Depends name for build profiles
+ $1. ./dev.sh remove removes them.
+END
+    (cd "$2" && logged equivs-build control)
 }
 
 # Removes wendrake-build-deps and what it brought in. apt's autoremove keeps a package that
