@@ -72,3 +72,20 @@ def test_an_unknown_command_fails_with_the_usage(checkout):
     ended = dev_sh(checkout, "tset")
     assert ended.returncode == 2
     assert ended.stderr.startswith("usage: ")
+
+
+@pytest.mark.parametrize("command", ["test", "sanitize", "memcheck"])
+def test_the_suites_go_on_in_the_test_root_with_its_status(checkout, command):
+    tree, stubs = checkout
+    # A stand-in for in-test-root that says what it was asked and fails as a check would.
+    root = tree / "tests" / "harness" / "in-test-root"
+    root.parent.mkdir(parents=True)
+    root.write_text('#!/bin/sh\necho "in-test-root: $*"\nexit 5\n')
+    root.chmod(0o755)
+    ended = subprocess.run([str(tree / "dev.sh"), command], capture_output=True, text=True,
+                           env=dict(os.environ, PATH=f"{stubs}:{os.environ['PATH']}"))
+    assert ended.returncode == 5, ended.stdout + ended.stderr
+    assert (f"in-test-root: --profiles pkg.wendrake.desktop,pkg.wendrake.ci --log "
+            f"{tree / ('build-sanitize' if command == 'sanitize' else 'build-ci')}/dev.sh.log"
+            f" -- env WENDRAKE_TEST_ROOT=1 ./dev.sh {command}") in ended.stdout
+    assert "cmake stub" not in ended.stdout + ended.stderr
