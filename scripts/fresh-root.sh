@@ -212,7 +212,13 @@ echo "fresh-root: ./dev.sh test passed as person in $((SECONDS - step)) s"
 # The source package, and the binary package built from it twice with reprotest's
 # variations but those of user, group, host and domain name (which need more privileges
 # or tools than a plain root has) and of file order (FUSE); diff stands in for diffoscope.
+# reprotest and what its variations need are debian/control's pkg.wendrake.reprotest:
+# ./dev.sh test put the checks' tools into its own test root, not into this root.
 step=$SECONDS
+in_root "$base/build" /bin/sh -c 'cd /root/wendrake && DEBIAN_FRONTEND=noninteractive \
+    apt-get build-dep --yes --no-install-recommends --build-profiles=pkg.wendrake.reprotest ./ \
+    >/root/reprotest-install.log 2>&1' ||
+    { tail -n 40 "$base/build/root/reprotest-install.log" >&2; exit 1; }
 in_root "$base/build" /bin/sh -c \
     'cd /root/wendrake && dpkg-buildpackage -S -us -uc >/root/source-build.log 2>&1' ||
     { tail -n 40 "$base/build/root/source-build.log" >&2; exit 1; }
