@@ -82,8 +82,11 @@ def test_the_suites_go_on_in_the_test_root_with_its_status(checkout, command):
     root.parent.mkdir(parents=True)
     root.write_text('#!/bin/sh\necho "in-test-root: $*"\nexit 5\n')
     root.chmod(0o755)
+    # As on the machine itself, also where this check runs in the test root.
+    outside = {name: value for name, value in os.environ.items()
+               if name != "WENDRAKE_TEST_ROOT"}
     ended = subprocess.run([str(tree / "dev.sh"), command], capture_output=True, text=True,
-                           env=dict(os.environ, PATH=f"{stubs}:{os.environ['PATH']}"))
+                           env=dict(outside, PATH=f"{stubs}:{os.environ['PATH']}"))
     assert ended.returncode == 5, ended.stdout + ended.stderr
     assert (f"in-test-root: --profiles pkg.wendrake.desktop,pkg.wendrake.ci --log "
             f"{tree / ('build-sanitize' if command == 'sanitize' else 'build-ci')}/dev.sh.log"
