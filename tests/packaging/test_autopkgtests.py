@@ -83,3 +83,15 @@ def test_installed_checks_run_every_check():
     assert ended.stdout.count("program ended with status 0") == 2, ended.stdout
     for route in ("server", "no-server"):
         assert f"each refusal sounded once ({route})" in ended.stdout, ended.stdout
+
+
+def test_each_test_command_passes_on_the_build():
+    # A Test-Command names no program: the build's is given as the last argument, which
+    # the command's script reads in place of the installed one.
+    commands = [fields["Test-Command"] for fields in stanzas() if "Test-Command" in fields]
+    assert commands
+    for command in commands:
+        ended = subprocess.run(["sh", "-c", f'{command} "$0"', PROGRAM], cwd=SOURCE,
+                               capture_output=True, text=True)
+        assert ended.returncode == 0, command + "\n" + ended.stdout + ended.stderr
+        assert "FAIL" not in ended.stdout, ended.stdout
